@@ -1,0 +1,73 @@
+// Command-line options and the headless run.
+#include "app/App.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "platform/Driver.h"
+#include "platform/Engine.h"
+
+namespace varenda::app {
+namespace {
+
+std::string FromEnvOrHome(const char* var, const char* homeSuffix) {
+    if (const char* v = std::getenv(var); v && *v) return std::string(v) + "/varenda";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + homeSuffix + "/varenda";
+    return ".varenda";
+}
+
+}  // namespace
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--data-dir") {
+            const char* v = value();
+            if (!v) return error = "--data-dir needs a folder", std::nullopt;
+            o.dataDir = v;
+        } else if (arg == "--frame-time") {
+            const char* v = value();
+            char* end = nullptr;
+            double seconds = v ? std::strtod(v, &end) : 0;
+            if (!v || *end != '\0' || !(seconds > 0 && seconds <= 1))
+                return error = "--frame-time needs a number of seconds between 0 and 1", std::nullopt;
+            o.frameTime = static_cast<float>(seconds);
+        } else if (arg == "--script") {
+            const char* v = value();
+            if (!v) return error = "--script needs a file", std::nullopt;
+            o.script = v;
+        } else if (arg == "--help" || arg == "-h") {
+            return error = "", std::nullopt;
+        } else {
+            return error = "unknown option " + arg, std::nullopt;
+        }
+    }
+    if (o.headless && o.script.empty()) return error = "--headless needs --script FILE", std::nullopt;
+    return o;
+}
+
+std::string DefaultDataDir() { return FromEnvOrHome("XDG_DATA_HOME", "/.local/share"); }
+
+std::string DefaultCacheDir() { return FromEnvOrHome("XDG_CACHE_HOME", "/.cache"); }
+
+int RunHeadless(const Options& options) {
+    std::ifstream script(options.script);
+    if (!script) {
+        std::cerr << "varenda: cannot read the script " << options.script << "\n";
+        return 2;
+    }
+    HeadlessHost host;
+    Files files(options.dataDir.empty() ? DefaultDataDir() : options.dataDir, DefaultCacheDir());
+    Engine engine(host, files, Settings::FromBuild());
+    engine.GetLog().SetEcho([](std::string_view line) { std::cerr << line << '\n'; });
+    engine.Start("Menu");
+    Driver driver(engine, [&] { engine.Frame(options.frameTime); });
+    return driver.RunScript(script, std::cerr);
+}
+
+}  // namespace varenda::app

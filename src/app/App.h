@@ -1,0 +1,32 @@
+// How the app is started: its command-line options, and the headless and window runs.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace varenda::app {
+
+struct Options {
+    bool headless = false;
+    /// The private data folder; empty for the user's default one.
+    std::string dataDir;
+    /// Frame length of headless runs (unit: second). Usually 1/60.
+    float frameTime = 1.0f / 60.0f;
+    /// A script of user actions to run; empty to let the user drive.
+    std::string script;
+};
+
+/// The options of a command line, or an error text for the user.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+
+/// The user's default data folder for the app ($XDG_DATA_HOME/varenda or ~/.local/share/varenda).
+std::string DefaultDataDir();
+/// The app's cache folder ($XDG_CACHE_HOME/varenda or ~/.cache/varenda).
+std::string DefaultCacheDir();
+
+/// Runs the app without a window; a script is required. Returns the exit code.
+int RunHeadless(const Options& options);
+/// Runs the app in a window on the desktop. Returns the exit code.
+int RunWindow(const Options& options);
+
+}  // namespace varenda::app

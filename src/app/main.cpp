@@ -1,0 +1,16 @@
+// The app's entry point: a window on the desktop, or headless with a script of user actions.
+#include <iostream>
+
+#include "app/App.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = varenda::app::ParseOptions(argc, argv, error);
+    if (!options) {
+        if (!error.empty()) std::cerr << "varenda: " << error << "\n";
+        std::cerr << "usage: varenda [--script FILE] [--data-dir DIR]\n"
+                     "       varenda --headless [--data-dir DIR] [--frame-time SECONDS] --script FILE\n";
+        return error.empty() ? 0 : 2;
+    }
+    return options->headless ? varenda::app::RunHeadless(*options) : varenda::app::RunWindow(*options);
+}

@@ -1,0 +1,63 @@
+// The saved-game files: one small JSON object per mode holding its last completed game, written
+// in one fixed text form and read back by the last-games and results screens.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varenda {
+class Engine;
+}
+
+namespace varenda::core {
+
+/// One saved game: its name, its numbers (two-digit texts, in the order written) and, for Dia de
+/// Sorte, its month.
+struct JogoSalvo {
+    std::string JogoNome;
+    std::vector<std::string> numeros;
+    std::optional<std::string> Mes;
+
+    /// A game from whole numbers, each written in two-digit form.
+    static JogoSalvo DeNumeros(std::string_view jogoNome, const std::vector<int>& numeros,
+                               std::optional<std::string> mes = std::nullopt);
+};
+
+/// The exact file text: compact JSON, "JogoNome", then "n1", "n2", ..., then "Mes".
+std::string TextoDoJogo(const JogoSalvo& jogo);
+
+/// A saved-game document as read: every top-level member, its value as text.
+class DocumentoSalvo {
+public:
+    /// The document in `texto`, or nothing when it does not parse or is not a JSON object.
+    static std::optional<DocumentoSalvo> Ler(std::string_view texto);
+
+    /// The member's text (a JSON string as it stands, any other value as JSON), or nothing.
+    std::optional<std::string> Texto(std::string_view chave) const;
+    /// The member as a whole number: 0 when missing or not a number; otherwise the decimal
+    /// value cut toward zero (" 7 " is 7, "1e1" is 10, "-3.9" is -3).
+    int Inteiro(std::string_view chave) const;
+
+private:
+    std::map<std::string, std::string, std::less<>> membros_;
+};
+
+/// A decimal text as a whole number, as saved-game numbers are read: white space around it,
+/// a sign, a decimal point and an exponent allowed, cut toward zero; 0 when it does not parse.
+int InteiroDoTexto(std::string_view texto);
+
+/// The debug line a reader writes when this saved-game file is missing or unreadable.
+std::string LinhaNaoEncontrado(std::string_view arquivo);
+
+/// Replaces the saved-game file (a name such as "/LoteriaMegaSenaAuto.json") in the data
+/// folder. Returns false when the write failed; the previous file is then left as it was.
+bool SalvarJogo(Engine& engine, std::string_view arquivo, const JogoSalvo& jogo);
+
+/// Reads a saved-game file from the data folder. On a missing, unreadable or malformed file,
+/// writes the file's not-found line to the debug log and returns nothing.
+std::optional<DocumentoSalvo> LerJogo(Engine& engine, std::string_view arquivo);
+
+}  // namespace varenda::core

@@ -1,0 +1,61 @@
+// Drives the app as a user would: load screens, press buttons, move sliders, type, press back,
+// let time pass, read widgets and check them. Serves the tests and `varenda --script FILE`.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "platform/Host.h"
+
+namespace varenda {
+
+class Engine;
+class GameObject;
+
+class Driver {
+public:
+    /// `runFrame` runs one frame of the engine (fixed time headless, the real clock in the window).
+    Driver(Engine& engine, std::function<void()> runFrame);
+
+    /// Captures the screen for `screenshot`; without one, screenshots are refused.
+    void SetCapture(std::function<std::optional<Image>()> capture) { capture_ = std::move(capture); }
+
+    // Each step returns an error text, or nothing when it passed. Input steps run one frame, in
+    // whose input phase they take effect.
+    std::optional<std::string> Load(const std::string& screen);
+    std::optional<std::string> Press(const std::string& button);
+    std::optional<std::string> Back();
+    void Frames(long count);
+    void Wait(double seconds);
+    std::optional<std::string> Slider(const std::string& name, float value);
+    std::optional<std::string> Type(const std::string& name, const std::string& text);
+    std::optional<std::string> ExpectScreen(const std::string& screen) const;
+    std::optional<std::string> ExpectText(const std::string& name, const std::string& text) const;
+    std::optional<std::string> ExpectShown(const std::string& name, bool shown) const;
+    std::optional<std::string> ExpectLog(const std::string& line) const;
+    std::optional<std::string> Dump(const std::string& path) const;
+    std::optional<std::string> Screenshot(const std::string& path);
+
+    /// The current screen as JSON: its name and every named object with its state.
+    std::string DumpJson() const;
+
+    /// Runs a script, one step per line ("#" starts a comment). Stops at the first failing step,
+    /// printing it to `errors`, or when the app quits. Returns the process exit code.
+    int RunScript(std::istream& script, std::ostream& errors);
+    /// Runs one script line; nothing when it passed.
+    std::optional<std::string> RunLine(const std::string& line);
+
+private:
+    GameObject* Find(const std::string& name) const;
+
+    Engine& engine_;
+    std::function<void()> runFrame_;
+    std::function<std::optional<Image>()> capture_;
+};
+
+/// Writes an RGB image as a PNG file; false if it cannot be written.
+bool WritePng(const std::string& path, const Image& image);
+
+}  // namespace varenda

@@ -1,0 +1,94 @@
+// The frame loop and screen switching.
+#include "platform/Engine.h"
+
+#include "platform/Physics.h"
+#include "platform/Scene.h"
+#include "platform/ScreenRegistry.h"
+
+namespace varenda {
+
+Engine::Engine(Host& host, Files files, Settings settings)
+    : host_(&host), files_(std::move(files)), settings_(std::move(settings)) {}
+
+Engine::~Engine() {
+    scene_.reset();
+    physics_.reset();
+}
+
+void Engine::Start(std::string_view firstScreen) {
+    if (!ScreenRegistry::Find(firstScreen)) {
+        log_.Write("Screen \"" + std::string(firstScreen) + "\" is not in this build");
+        scene_ = std::make_unique<Scene>(*this, std::string(firstScreen));
+        scene_->FinishBuilding();
+        return;
+    }
+    SwitchTo(std::string(firstScreen));
+}
+
+void Engine::SetPhysics(std::unique_ptr<PhysicsWorld> world) { physics_ = std::move(world); }
+
+const std::string& Engine::CurrentSceneName() const { return scene_->Name(); }
+
+void Engine::LoadScene(std::string_view name) {
+    if (!ScreenRegistry::Find(name)) {
+        log_.Write("Screen \"" + std::string(name) + "\" is not in this build; staying on \"" +
+                   CurrentSceneName() + "\"");
+        return;
+    }
+    pendingScene_ = std::string(name);
+    hasPending_ = true;
+}
+
+void Engine::SwitchTo(std::string name) {
+    const ScreenBuilder* builder = ScreenRegistry::Find(name);
+    // The old screen goes first, with every object, body and routine it holds.
+    scene_.reset();
+    scene_ = std::make_unique<Scene>(*this, std::move(name));
+    (*builder)(*scene_);
+    scene_->FinishBuilding();
+    fixedAccumulator_ = 0;
+}
+
+void Engine::Frame(float seconds) {
+    time_.deltaTime = seconds;
+    time_.time += seconds;
+    ++time_.frameCount;
+    Scene& scene = *scene_;
+
+    input_.BeginFrame(scene);
+    scene.StartPending();
+
+    // Physics runs in fixed steps; a long frame takes several, a short one may take none.
+    fixedAccumulator_ += seconds;
+    const double step = time_.fixedDeltaTime;
+    while (fixedAccumulator_ + 1e-9 >= step) {
+        fixedAccumulator_ -= step;
+        scene.RunFixedUpdate();
+        if (physics_) physics_->Step(scene, time_.fixedDeltaTime);
+    }
+
+    scene.RunUpdate();
+    scene.RunRoutines(time_.time);
+    scene.RunLateUpdate();
+    host_->Draw(*this);
+    scene.RunEndOfFrame();
+    host_->Present();
+    scene.RemoveDestroyed();
+
+    if (hasPending_) {
+        hasPending_ = false;
+        SwitchTo(std::move(pendingScene_));
+    }
+}
+
+void Engine::RunOnGUI() { scene_->RunOnGUI(); }
+
+void HeadlessHost::Draw(Engine& engine) { engine.RunOnGUI(); }
+
+void HeadlessHost::PlaySound(std::string_view clip, float volume) {
+    sounds_.push_back({std::string(clip), volume});
+}
+
+void HeadlessHost::OpenUrl(std::string_view url) { urls_.emplace_back(url); }
+
+}  // namespace varenda

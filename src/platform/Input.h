@@ -1,0 +1,60 @@
+// The user's input for one frame: the back key, and clicks, slider moves and typing queued by
+// the window or the driver and applied at the start of the next frame.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace varenda {
+
+class Scene;
+
+class Input {
+public:
+    /// The back input ("Cancel") went down during this frame.
+    bool CancelDown() const { return cancelDown_; }
+    /// A tap or click went down during this frame, and where (canvas pixels).
+    bool TapDown() const { return tapDown_; }
+    float TapX() const { return tapX_; }
+    float TapY() const { return tapY_; }
+
+    // Queued for the next frame.
+    void PressCancel() { cancelQueued_ = true; }
+    void Tap(float x, float y) { queue_.push_back({Queued::Tap, {}, {}, x, y}); }
+    void Click(std::string objectName) { queue_.push_back({Queued::Click, std::move(objectName), {}}); }
+    void SetSlider(std::string objectName, float value) {
+        queue_.push_back({Queued::Slide, std::move(objectName), {}, value});
+    }
+    void Type(std::string objectName, std::string text) {
+        queue_.push_back({Queued::TypeText, std::move(objectName), std::move(text)});
+    }
+
+    /// Starts a frame: the queued input takes effect on `scene`.
+    void BeginFrame(Scene& scene);
+
+    /// Runs a button's click handlers if it is shown and interactable; false otherwise.
+    static bool ClickButton(Scene& scene, const std::string& name);
+    /// Moves a shown, enabled slider (clamped, rounded for whole numbers) and tells its listeners.
+    static bool MoveSlider(Scene& scene, const std::string& name, float value);
+    /// Replaces the text of a shown input field (cut to its longest text) and tells its listeners.
+    static bool TypeText(Scene& scene, const std::string& name, const std::string& text);
+
+private:
+    struct Queued {
+        enum Kind { Tap, Click, Slide, TypeText } kind;
+        std::string name;
+        std::string text;
+        float x = 0;  // tap position, or the slider value
+        float y = 0;
+    };
+
+    bool cancelDown_ = false;
+    bool cancelQueued_ = false;
+    bool tapDown_ = false;
+    float tapX_ = 0, tapY_ = 0;
+    std::vector<Queued> queue_;
+};
+
+}  // namespace varenda

@@ -1,0 +1,83 @@
+// One screen while it is shown: its objects, their components and routines, and its camera.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Render.h"
+#include "platform/Routine.h"
+
+namespace varenda {
+
+class Component;
+class Engine;
+
+class Scene {
+public:
+    Scene(Engine& engine, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return name_; }
+    Engine& GetEngine() const { return *engine_; }
+
+    /// A new object at the root, or under `parent`.
+    GameObject& Create(std::string name, GameObject* parent = nullptr);
+    /// A copy of `original` and its children, named "<name>(Clone)", at a world position and
+    /// rotation, at the scene root. Components that can be cloned are copied and woken.
+    GameObject& Instantiate(const GameObject& original, Vec3 position, Quat rotation);
+    /// Removes the object and its children at the end of the frame.
+    void Destroy(GameObject& object);
+
+    /// The first object with this name, in creation order; nullptr if none.
+    GameObject* Find(std::string_view name) const;
+    /// Every object in creation order (destroyed ones are gone after the frame ends).
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+
+    Camera camera;
+
+    // Frame phases, called by the engine.
+    void FinishBuilding();
+    void StartPending();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunRoutines(double now);
+    void RunLateUpdate();
+    void RunOnGUI();
+    void RunEndOfFrame();
+    void RemoveDestroyed();
+    /// Delivers a trigger entry to every component of `volume`.
+    void ReportTriggerEnter(GameObject& volume, GameObject& other);
+
+    // Routines, for Component.
+    void StartRoutine(Component& owner, std::string name, Routine routine);
+    void StopRoutines(const Component& owner, std::string_view name);
+    void OnComponentAdded(Component& component);
+
+private:
+    struct RunningRoutine {
+        Component* owner;
+        std::string name;
+        Routine routine;
+        double due = 0;
+        bool cancelled = false;
+        bool running = false;
+    };
+    void CopyTree(const GameObject& from, GameObject& to);
+    void Step(RunningRoutine& r, double now);
+    void Settle(RunningRoutine& r, double now);
+
+    Engine* engine_;
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<std::unique_ptr<RunningRoutine>> routines_;
+    bool building_ = true;
+    bool anyDestroyed_ = false;
+};
+
+}  // namespace varenda

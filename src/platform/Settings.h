@@ -1,0 +1,32 @@
+// Addresses and identifiers fixed when the app is built; tests build their own.
+#pragma once
+
+#include <string>
+
+namespace varenda {
+
+struct Settings {
+    /// Base address of the results server, without a trailing "/".
+    std::string resultsServer;
+    /// Response endpoint of the feedback form service.
+    std::string formEndpoint;
+    /// The app's page in the store, for rating it.
+    std::string storePage;
+    /// The app's two social pages.
+    std::string socialPage1;
+    std::string socialPage2;
+    /// The lottery operator's Mega-Sena page.
+    std::string megaSenaPage;
+    /// Advertising service identifiers.
+    std::string adAppId;
+    std::string adBannerId;
+    std::string adInterstitialId;
+    std::string adRewardedId;
+    /// The app's version string.
+    std::string appVersion;
+
+    /// The values this build was configured with.
+    static Settings FromBuild();
+};
+
+}  // namespace varenda

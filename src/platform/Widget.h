@@ -1,0 +1,53 @@
+// What a widget is: its kind, rectangle, text, colours and value. The front end only draws it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace varenda {
+
+enum class WidgetKind { Label, Button, Image, Slider, InputField, Panel };
+enum class TextAlign { Left, Center, Right };
+enum class WidgetShape { Rectangle, Rounded, Circle };
+
+struct Widget {
+    WidgetKind kind = WidgetKind::Panel;
+    /// Rectangle relative to the nearest ancestor widget, or to the canvas (unit: canvas pixel).
+    Rect rect;
+
+    /// Label text, button caption, input-field text.
+    std::string text;
+    /// Label: the text colour. Button, image, panel, input field: the fill colour. Slider: its bar.
+    Color color = Color::White();
+    /// Caption colour of buttons and input fields; a label uses `color`.
+    Color textColor = Color::Black();
+    /// Text height (unit: canvas pixel). Usually 28 to 64.
+    float fontSize = 32;
+    TextAlign align = TextAlign::Center;
+    WidgetShape shape = WidgetShape::Rectangle;
+    /// A picture file drawn inside an image, stretched to its rectangle; empty for a flat fill.
+    std::string picture;
+
+    /// Buttons, sliders and input fields answer the user only while interactable.
+    bool interactable = true;
+
+    /// Slider value and range; with `wholeNumbers` the value moves in steps of 1.
+    float value = 0;
+    float minValue = 0;
+    float maxValue = 1;
+    bool wholeNumbers = false;
+
+    /// Input fields: the grey hint shown while the text is empty, and the longest text (0: no limit).
+    std::string placeholder;
+    int maxLength = 0;
+    bool multiline = false;
+
+    std::vector<std::function<void()>> onClick;
+    std::vector<std::function<void(float)>> onValueChanged;
+    std::vector<std::function<void(const std::string&)>> onTextChanged;
+};
+
+}  // namespace varenda

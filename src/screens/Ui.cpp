@@ -1,0 +1,108 @@
+// Builders for screen content.
+#include "screens/Ui.h"
+
+#include "platform/Engine.h"
+
+namespace varenda::ui {
+
+GameObject& Background(Scene& scene, Color color) {
+    return Panel(scene, "Fundo", nullptr, {0, 0, kCanvasWidth, kCanvasHeight}, color, WidgetShape::Rectangle);
+}
+
+GameObject& Panel(Scene& scene, std::string name, GameObject* parent, Rect rect, Color color, WidgetShape shape) {
+    GameObject& o = scene.Create(std::move(name), parent);
+    Widget& w = o.AddWidget(WidgetKind::Panel, rect);
+    w.color = color;
+    w.shape = shape;
+    return o;
+}
+
+GameObject& Label(Scene& scene, std::string name, GameObject* parent, Rect rect, std::string text, float fontSize,
+                  Color color, TextAlign align) {
+    GameObject& o = scene.Create(std::move(name), parent);
+    Widget& w = o.AddWidget(WidgetKind::Label, rect);
+    w.text = std::move(text);
+    w.fontSize = fontSize;
+    w.color = color;
+    w.align = align;
+    return o;
+}
+
+GameObject& Button(Scene& scene, std::string name, GameObject* parent, Rect rect, std::string caption,
+                   std::function<void()> onClick, Color fill, Color text, float fontSize) {
+    GameObject& o = scene.Create(std::move(name), parent);
+    Widget& w = o.AddWidget(WidgetKind::Button, rect);
+    w.text = std::move(caption);
+    w.color = fill;
+    w.textColor = text;
+    w.fontSize = fontSize;
+    w.shape = WidgetShape::Rounded;
+    if (onClick) w.onClick.push_back(std::move(onClick));
+    return o;
+}
+
+GameObject& Image(Scene& scene, std::string name, GameObject* parent, Rect rect, Color color, WidgetShape shape) {
+    GameObject& o = scene.Create(std::move(name), parent);
+    Widget& w = o.AddWidget(WidgetKind::Image, rect);
+    w.color = color;
+    w.shape = shape;
+    return o;
+}
+
+GameObject& Slider(Scene& scene, std::string name, GameObject* parent, Rect rect, float min, float max, float value,
+                   bool wholeNumbers, Color color) {
+    GameObject& o = scene.Create(std::move(name), parent);
+    Widget& w = o.AddWidget(WidgetKind::Slider, rect);
+    w.minValue = min;
+    w.maxValue = max;
+    w.value = value;
+    w.wholeNumbers = wholeNumbers;
+    w.color = color;
+    return o;
+}
+
+GameObject& InputField(Scene& scene, std::string name, GameObject* parent, Rect rect, std::string placeholder,
+                       int maxLength, bool multiline) {
+    GameObject& o = scene.Create(std::move(name), parent);
+    Widget& w = o.AddWidget(WidgetKind::InputField, rect);
+    w.placeholder = std::move(placeholder);
+    w.maxLength = maxLength;
+    w.multiline = multiline;
+    w.color = Color::White();
+    w.textColor = Color::Hex(0x101820);
+    w.fontSize = theme::kBodySize;
+    w.align = TextAlign::Left;
+    w.shape = WidgetShape::Rounded;
+    return o;
+}
+
+GameObject& TitleBar(Scene& scene, const std::string& caption, Color color) {
+    GameObject& bar = Panel(scene, "BarraTitulo", nullptr, {0, 0, kCanvasWidth, 120}, color, WidgetShape::Rectangle);
+    Label(scene, "Titulo", &bar, {100, 0, kCanvasWidth - 200, 120}, caption, theme::kHeadingSize);
+    return bar;
+}
+
+GameObject& BackButton(Scene& scene, GameObject* parent) {
+    Engine& engine = scene.GetEngine();
+    GameObject& b = Button(scene, "Voltar", parent, {16, 20, 80, 80}, "<", [&engine] { engine.GetInput().PressCancel(); },
+                           {1, 1, 1, 0.15f}, theme::kText, theme::kHeadingSize);
+    b.GetWidget().shape = WidgetShape::Circle;
+    return b;
+}
+
+GameObject& Confirmation(Scene& scene, std::string name, const std::string& question, std::string yesName,
+                         std::string yesCaption, std::function<void()> onYes, std::string noName,
+                         std::string noCaption, std::function<void()> onNo) {
+    GameObject& scrim = Panel(scene, std::move(name), nullptr, {0, 0, kCanvasWidth, kCanvasHeight}, theme::kScrim,
+                              WidgetShape::Rectangle);
+    GameObject& card = Panel(scene, scrim.Name() + "Cartao", &scrim, {60, 440, 600, 400}, theme::kSurfaceRaised);
+    Label(scene, scrim.Name() + "Pergunta", &card, {30, 40, 540, 160}, question, theme::kHeadingSize);
+    Button(scene, std::move(noName), &card, {30, 260, 255, 100}, std::move(noCaption), std::move(onNo),
+           theme::kNeutralButton);
+    Button(scene, std::move(yesName), &card, {315, 260, 255, 100}, std::move(yesCaption), std::move(onYes),
+           theme::kDanger);
+    scrim.SetActive(false);
+    return scrim;
+}
+
+}  // namespace varenda::ui

@@ -1,0 +1,42 @@
+// Builders for screen content: widgets with the app's look, named as the naming contract asks
+// (a component field's object carries the field's name; a button the operation it calls).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "screens/Theme.h"
+
+namespace varenda::ui {
+
+/// The full-screen background of a screen.
+GameObject& Background(Scene& scene, Color color = theme::kBackground);
+GameObject& Panel(Scene& scene, std::string name, GameObject* parent, Rect rect, Color color,
+                  WidgetShape shape = WidgetShape::Rounded);
+GameObject& Label(Scene& scene, std::string name, GameObject* parent, Rect rect, std::string text,
+                  float fontSize = theme::kBodySize, Color color = theme::kText, TextAlign align = TextAlign::Center);
+GameObject& Button(Scene& scene, std::string name, GameObject* parent, Rect rect, std::string caption,
+                   std::function<void()> onClick, Color fill = theme::kNeutralButton, Color text = theme::kText,
+                   float fontSize = theme::kButtonSize);
+GameObject& Image(Scene& scene, std::string name, GameObject* parent, Rect rect, Color color,
+                  WidgetShape shape = WidgetShape::Rectangle);
+GameObject& Slider(Scene& scene, std::string name, GameObject* parent, Rect rect, float min, float max, float value,
+                   bool wholeNumbers, Color color = theme::kAccent);
+GameObject& InputField(Scene& scene, std::string name, GameObject* parent, Rect rect, std::string placeholder,
+                       int maxLength = 0, bool multiline = false);
+
+/// The title bar of a screen: a coloured band with the screen's caption.
+GameObject& TitleBar(Scene& scene, const std::string& caption, Color color);
+
+/// A button that produces the back input, for users without a back key; named "Voltar".
+GameObject& BackButton(Scene& scene, GameObject* parent = nullptr);
+
+/// A modal confirmation: a scrim over the whole screen holding a card with a question and
+/// two buttons. Starts hidden. The yes and no buttons are named `yesName` and `noName`.
+GameObject& Confirmation(Scene& scene, std::string name, const std::string& question, std::string yesName,
+                         std::string yesCaption, std::function<void()> onYes, std::string noName,
+                         std::string noCaption, std::function<void()> onNo);
+
+}  // namespace varenda::ui

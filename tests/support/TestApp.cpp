@@ -1,0 +1,85 @@
+// The headless test fixture.
+#include "support/TestApp.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace varenda::testing {
+
+TempFolder::TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "varenda-test-XXXXXX").string();
+    char* made = ::mkdtemp(pattern.data());
+    if (!made) std::abort();
+    path_ = made;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+TestApp::TestApp(std::string firstScreen, float frameTime) : frameTime_(frameTime) {
+    engine_ = std::make_unique<Engine>(host_, Files(data_.Path(), cache_.Path()), Settings::FromBuild());
+    engine_->GetRandom().Seed(::testing::UnitTest::GetInstance()->random_seed() + 12345);
+    engine_->Start(firstScreen);
+    driver_ = std::make_unique<Driver>(*engine_, [this] { engine_->Frame(frameTime_); });
+}
+
+void TestApp::Load(const std::string& screen) {
+    if (auto e = driver_->Load(screen)) ADD_FAILURE() << *e;
+}
+void TestApp::Press(const std::string& button) {
+    if (auto e = driver_->Press(button)) ADD_FAILURE() << *e;
+}
+void TestApp::Back() {
+    if (auto e = driver_->Back()) ADD_FAILURE() << *e;
+}
+void TestApp::Slider(const std::string& name, float value) {
+    if (auto e = driver_->Slider(name, value)) ADD_FAILURE() << *e;
+}
+void TestApp::Type(const std::string& name, const std::string& text) {
+    if (auto e = driver_->Type(name, text)) ADD_FAILURE() << *e;
+}
+
+GameObject& TestApp::Find(const std::string& name) {
+    GameObject* o = scene().Find(name);
+    if (!o) {
+        ADD_FAILURE() << "no object named \"" << name << "\" on \"" << scene().Name() << "\"";
+        static GameObject* nowhere = nullptr;
+        if (!nowhere) {
+            static Scene empty(*engine_, "");
+            nowhere = &empty.Create("");
+            nowhere->AddWidget(WidgetKind::Panel, {});
+        }
+        return *nowhere;
+    }
+    return *o;
+}
+
+std::optional<std::string> TestApp::ReadData(const std::string& fileName) const {
+    return Files::Read(data_.Path() + fileName);
+}
+
+void TestApp::WriteData(const std::string& fileName, const std::string& text) const {
+    std::ofstream(data_.Path() + fileName, std::ios::binary) << text;
+}
+
+int RunBinary(const std::string& script, const std::string& dataDir, std::string* errors,
+              const std::string& extraArgs) {
+    TempFolder work;
+    std::string scriptPath = work.Path() + "/script.txt";
+    std::string errPath = work.Path() + "/stderr.txt";
+    std::ofstream(scriptPath) << script;
+    std::string command = std::string("'") + VARENDA_BINARY + "' --headless --data-dir '" + dataDir + "' --script '" +
+                          scriptPath + "' " + extraArgs + " 2>'" + errPath + "'";
+    int status = std::system(command.c_str());
+    if (errors) *errors = Files::Read(errPath).value_or("");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace varenda::testing
