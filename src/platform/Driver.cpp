@@ -83,7 +83,7 @@ void Driver::Frames(long count) {
 
 void Driver::Wait(double seconds) {
     double until = engine_.GetTime().time + seconds;
-    while (engine_.GetTime().time + 1e-9 < until && !engine_.QuitRequested()) runFrame_();
+    while (engine_.GetTime().time + 1e-6 < until && !engine_.QuitRequested()) runFrame_();
 }
 
 std::optional<std::string> Driver::Slider(const std::string& name, float value) {

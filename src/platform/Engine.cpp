@@ -60,8 +60,9 @@ void Engine::Frame(float seconds) {
 
     // Physics runs in fixed steps; a long frame takes several, a short one may take none.
     fixedAccumulator_ += seconds;
-    const double step = time_.fixedDeltaTime;
-    while (fixedAccumulator_ + 1e-9 >= step) {
+    // The step is exactly 1/60 s; the tolerance absorbs the rounding of frame times given as float.
+    constexpr double step = 1.0 / 60.0;
+    while (fixedAccumulator_ + 1e-6 >= step) {
         fixedAccumulator_ -= step;
         scene.RunFixedUpdate();
         if (physics_) physics_->Step(scene, time_.fixedDeltaTime);

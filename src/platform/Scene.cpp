@@ -12,8 +12,9 @@
 namespace varenda {
 namespace {
 
-// Time comparisons tolerate the rounding of summed frame times (60 frames of 1/60 s is 1 s).
-constexpr double kTimeEpsilon = 1e-9;
+// Time comparisons tolerate the rounding of summed frame times (60 frames of 1/60 s is 1 s),
+// which stays far below a microsecond.
+constexpr double kTimeEpsilon = 1e-6;
 
 }  // namespace
 
