@@ -105,25 +105,18 @@ void Scene::StartPending() {
     }
 }
 
-void Scene::RunFixedUpdate() {
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        if (components_[i]->started_ && Runs(*components_[i])) components_[i]->FixedUpdate();
+void Scene::RunHook(void (Component::*hook)()) {
+    // Components added by a hook join the list and run from the next frame on.
+    for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && Runs(*c)) (c->*hook)();
+    }
 }
 
-void Scene::RunUpdate() {
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        if (components_[i]->started_ && Runs(*components_[i])) components_[i]->Update();
-}
-
-void Scene::RunLateUpdate() {
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        if (components_[i]->started_ && Runs(*components_[i])) components_[i]->LateUpdate();
-}
-
-void Scene::RunOnGUI() {
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        if (components_[i]->started_ && Runs(*components_[i])) components_[i]->OnGUI();
-}
+void Scene::RunFixedUpdate() { RunHook(&Component::FixedUpdate); }
+void Scene::RunUpdate() { RunHook(&Component::Update); }
+void Scene::RunLateUpdate() { RunHook(&Component::LateUpdate); }
+void Scene::RunOnGUI() { RunHook(&Component::OnGUI); }
 
 void Scene::ReportTriggerEnter(GameObject& volume, GameObject& other) {
     if (volume.destroyed_ || other.destroyed_) return;

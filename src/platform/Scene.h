@@ -68,6 +68,7 @@ private:
         bool running = false;
     };
     void CopyTree(const GameObject& from, GameObject& to);
+    void RunHook(void (Component::*hook)());
     void Step(RunningRoutine& r, double now);
     void Settle(RunningRoutine& r, double now);
 
