@@ -1,0 +1,83 @@
+// The Mega-Sena wheeling screen: six rows of six balls, one row per game, that fill as the
+// numbers are drawn, with start, restart and back buttons and an exit confirmation.
+#include <cstdio>
+#include <string>
+
+#include "platform/Audio.h"
+#include "platform/ScreenRegistry.h"
+#include "screens/Ui.h"
+#include "wheeling/MegaSenaDesdobramento.h"
+
+namespace varenda {
+namespace {
+
+using wheeling::MegaSenaDesdobramento;
+
+constexpr float kCardX = 20;
+constexpr float kCardW = kCanvasWidth - 2 * kCardX;
+constexpr float kCardTop = 200;
+constexpr float kCardH = 140;
+constexpr float kCardGap = 10;
+constexpr float kCaptionH = 36;
+constexpr float kBall = 92;
+constexpr float kBallGap = (kCardW - 6 * kBall) / 7;  // equal space around and between the balls
+constexpr float kButtonsTop = 1124;
+constexpr float kButtonH = 110;
+
+std::string TwoDigits(int k) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", k);
+    return buf;
+}
+
+void BuildDesdobramentoMegaSena(Scene& scene) {
+    ui::Background(scene);
+    ui::TitleBar(scene, "Desdobramento Mega-Sena", theme::kMegaSena);
+    ui::BackButton(scene);
+
+    GameObject& holder = scene.Create("MegaSenaDesdobramento");
+    auto& wheel = holder.AddComponent<MegaSenaDesdobramento>();
+    wheel.Source = &scene.Create("Source").AddComponent<AudioSource>();
+    wheel.SelectBall = SoundClip{"bola"};
+
+    ui::Label(scene, "Dica", nullptr, {30, 132, kCanvasWidth - 60, 56},
+              "36 números diferentes, em 6 jogos de 6 sem repetição", theme::kSmallSize, theme::kTextMuted);
+
+    for (int g = 0; g < MegaSenaDesdobramento::kJogos; ++g) {
+        const std::string jogo = std::to_string(g + 1);
+        GameObject& card = ui::Panel(scene, "CartaoJogo" + jogo, nullptr,
+                                     {kCardX, kCardTop + g * (kCardH + kCardGap), kCardW, kCardH}, theme::kSurface);
+        ui::Label(scene, "LegendaJogo" + jogo, &card, {kBallGap, 4, 300, kCaptionH}, "Jogo " + jogo, theme::kSmallSize,
+                  theme::kTextMuted, TextAlign::Left);
+        for (int j = 0; j < MegaSenaDesdobramento::kNumerosPorJogo; ++j) {
+            const int k = g * MegaSenaDesdobramento::kNumerosPorJogo + j + 1;
+            const Rect place{kBallGap + j * (kBall + kBallGap), kCaptionH + 4, kBall, kBall};
+            // An empty slot marks where the ball will appear.
+            ui::Image(scene, "Casa" + TwoDigits(k), &card, place, theme::kSurfaceRaised, WidgetShape::Circle);
+            GameObject& ball = ui::Image(scene, "Bolares" + TwoDigits(k), &card, place, theme::kMegaSena,
+                                         WidgetShape::Circle);
+            wheel.Bolares[k - 1] = &ball;
+            wheel.n[k - 1] = &ui::Label(scene, "n" + std::to_string(k), &ball, {0, 0, kBall, kBall}, "0",
+                                        theme::kHeadingSize, theme::kText);
+        }
+    }
+
+    wheel.BtnIniciar = &ui::Button(scene, "BtnIniciar", nullptr, {160, kButtonsTop, 400, kButtonH}, "Iniciar",
+                                   [&wheel] { wheel.Iniciar(); }, theme::kMegaSena, theme::kText, theme::kHeadingSize);
+    wheel.BtnReiniciar = &ui::Button(scene, "BtnReiniciar", nullptr, {40, kButtonsTop, 310, kButtonH}, "Reiniciar",
+                                     [&wheel] { wheel.Reiniciar(); }, theme::kMegaSena, theme::kText,
+                                     theme::kHeadingSize);
+    wheel.BtnSair = &ui::Button(scene, "BtnSair", nullptr, {370, kButtonsTop, 310, kButtonH}, "Voltar",
+                                [&wheel] { wheel.Voltar(); }, theme::kNeutralButton, theme::kText,
+                                theme::kHeadingSize);
+
+    wheel.MenuSair = &ui::Confirmation(scene, "MenuSair", "Deseja voltar ao menu?", "SairSim", "Sair",
+                                       [&wheel] { wheel.SairSim(); }, "SairNao", "Ficar",
+                                       [&wheel] { wheel.SairNao(); });
+}
+
+}  // namespace
+
+VARENDA_SCREEN("DesdobramentoMegaSena", BuildDesdobramentoMegaSena);
+
+}  // namespace varenda

@@ -1,0 +1,180 @@
+// The last-games screen: one card per mode with its caption and its numbers in rows, on two
+// pages (the lotteries; LotoMania and the generic globe), and a button to each results screen.
+#include <cstdio>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "platform/ScreenRegistry.h"
+#include "screens/Ui.h"
+#include "viewer/UltimosJogos.h"
+
+namespace varenda {
+namespace {
+
+using viewer::UltimosJogos;
+
+constexpr float kPageTop = 204;
+constexpr float kCardX = 20;
+constexpr float kCardW = kCanvasWidth - 2 * kCardX;
+constexpr float kBandH = 34;
+constexpr float kPad = 8;
+constexpr float kCardGap = 8;
+constexpr Color kDarkText = Color::Hex(0x101820);
+
+/// "QA" + 3 → "QA03" when `digits` is 2, "TMSD3" when it is 1.
+std::string LabelName(const char* prefix, int k, int digits) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s%0*d", prefix, digits, k);
+    return buf;
+}
+
+/// How a card lays out its numbers.
+struct Grid {
+    int columns;
+    float rowHeight;
+    float fontSize;
+    /// Columns come in runs of this many with a wider gap between runs (0: one run).
+    int run = 0;
+};
+
+constexpr float kRunGap = 24;
+
+/// A card at `y` on `page`: a band in the game's colour holding its caption, then `labels.size()`
+/// number labels in rows, named by `name(k)` for k from 1. Returns the card, whose height is set.
+GameObject& Card(Scene& scene, GameObject& page, const std::string& id, float y, const std::string& caption,
+                 Color color, const Grid& grid, std::span<GameObject*> labels,
+                 const std::function<std::string(int)>& name) {
+    const int count = static_cast<int>(labels.size());
+    const int rows = (count + grid.columns - 1) / grid.columns;
+    const float height = kBandH + 4 + rows * grid.rowHeight + kPad;
+    GameObject& card = ui::Panel(scene, "Bloco" + id, &page, {kCardX, y, kCardW, height}, theme::kSurface);
+    GameObject& band = ui::Panel(scene, "Faixa" + id, &card, {0, 0, kCardW, kBandH}, color);
+    ui::Label(scene, "Legenda" + id, &band, {14, 0, kCardW - 28, kBandH}, caption, theme::kSmallSize, theme::kText,
+              TextAlign::Left);
+
+    const int runs = grid.run > 0 ? grid.columns / grid.run : 1;
+    const float cellW = (kCardW - 2 * kPad - (runs - 1) * kRunGap) / grid.columns;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / grid.columns, column = i % grid.columns;
+        const int runIndex = grid.run > 0 ? column / grid.run : 0;
+        const Rect cell{kPad + column * cellW + runIndex * kRunGap, kBandH + 4 + row * grid.rowHeight, cellW,
+                        grid.rowHeight};
+        labels[i] = &ui::Label(scene, name(i + 1), &card, cell, "0", grid.fontSize, theme::kText);
+    }
+    return card;
+}
+
+float Bottom(const GameObject& card) { return card.GetWidget().rect.y + card.GetWidget().rect.h + kCardGap; }
+
+void BuildLoterias(Scene& scene, GameObject& page, UltimosJogos& u) {
+    const Grid row15{15, 40, theme::kBodySize};
+    const Grid row18{18, 40, 26};
+    auto named = [](const char* prefix, int digits) {
+        return [prefix, digits](int k) { return LabelName(prefix, k, digits); };
+    };
+    float y = 0;
+    y = Bottom(Card(scene, page, "MegaAuto", y, "Mega-Sena — Automático", theme::kMegaSena, row15, u.MA, named("MA", 2)));
+    y = Bottom(Card(scene, page, "MegaGlobo", y, "Mega-Sena — Globo", theme::kMegaSena, row15, u.MG, named("MG", 2)));
+    y = Bottom(Card(scene, page, "QuinaAuto", y, "Quina — Automático", theme::kQuina, row15, u.QA, named("QA", 2)));
+    y = Bottom(Card(scene, page, "QuinaGlobo", y, "Quina — Globo", theme::kQuina, row15, u.QG, named("QG", 2)));
+    y = Bottom(Card(scene, page, "LotoFacilAuto", y, "LotoFácil — Automático", theme::kLotoFacil, row18, u.LFG,
+                    named("LFG", 2)));
+    y = Bottom(Card(scene, page, "LotoFacilGlobo", y, "LotoFácil — Globo", theme::kLotoFacil, row18, u.LFGG,
+                    named("LFGG", 2)));
+
+    GameObject& dia = Card(scene, page, "DiadeSorte", y, "Dia de Sorte", theme::kDiadeSorte, row15, u.DDS,
+                           named("DDS", 2));
+    GameObject* band = dia.FindChild("FaixaDiadeSorte");
+    ui::Label(scene, "RotuloMes", band, {kCardW - 300, 0, 180, kBandH}, "Mês da Sorte:", theme::kSmallSize,
+              theme::kText, TextAlign::Right);
+    u.Mes = &ui::Label(scene, "Mes", band, {kCardW - 110, 0, 96, kBandH}, "", theme::kSmallSize, theme::kText,
+                       TextAlign::Left);
+    y = Bottom(dia);
+
+    // Two games of six to a row, in the order they were drawn.
+    Card(scene, page, "MegaDesdobramento", y, "Desdobramento Mega-Sena", theme::kMegaSena,
+         {12, 40, theme::kBodySize, 6}, u.TMSD, named("TMSD", 1));
+}
+
+void BuildLotoManiaGenerico(Scene& scene, GameObject& page, UltimosJogos& u) {
+    const Grid tens{10, 30, theme::kSmallSize};
+    float y = 0;
+    y = Bottom(Card(scene, page, "LotoManiaGlobo", y, "LotoMania — Globo", theme::kLotoMania, tens, u.TLMG,
+                    [](int k) { return LabelName("TLMG", k, 1); }));
+    y = Bottom(Card(scene, page, "LotoManiaAuto", y, "LotoMania — Automático", theme::kLotoMania, tens, u.TLMA,
+                    [](int k) { return LabelName("TLMA", k, 1); }));
+    // The generic globe's 100th number has the label GG00.
+    Card(scene, page, "GloboGenerico", y, "Globo Genérico", theme::kGloboGenerico,
+                               {10, 32, theme::kSmallSize}, u.GG,
+                               [](int k) { return k == 100 ? std::string("GG00") : LabelName("GG", k, 1); });
+    // Its labels show the stored texts, and nothing until a game is read.
+    for (GameObject* label : u.GG) label->SetText("");
+}
+
+struct ResultButton {
+    const char* name;
+    const char* caption;
+    void (UltimosJogos::*operation)();
+    Color color;
+};
+
+void BuildUltimos(Scene& scene) {
+    ui::Background(scene);
+    ui::TitleBar(scene, "Últimos Jogos", theme::kSurface);
+    ui::BackButton(scene);
+
+    GameObject& holder = scene.Create("UltimosJogos");
+    auto& u = holder.AddComponent<UltimosJogos>();
+
+    // Two pages of cards, switched by two tabs under the title bar.
+    GameObject& loterias = ui::Panel(scene, "PaginaLoterias", nullptr, {0, kPageTop, kCanvasWidth, 820},
+                                     Color::Clear(), WidgetShape::Rectangle);
+    GameObject& outros = ui::Panel(scene, "PaginaLotoManiaGenerico", nullptr, {0, kPageTop, kCanvasWidth, 820},
+                                   Color::Clear(), WidgetShape::Rectangle);
+    BuildLoterias(scene, loterias, u);
+    BuildLotoManiaGenerico(scene, outros, u);
+    outros.SetActive(false);
+
+    GameObject* tabLoterias = &ui::Button(scene, "MostrarLoterias", nullptr, {20, 132, 330, 60}, "Loterias", nullptr);
+    GameObject* tabOutros = &ui::Button(scene, "MostrarLotoManiaGenerico", nullptr, {370, 132, 330, 60},
+                                        "LotoMania e Genérico", nullptr, theme::kNeutralButton, theme::kText, 30);
+    // The handlers keep the tab and page objects, which live as long as the screen.
+    GameObject* pages[] = {&loterias, &outros};
+    GameObject* tabs[] = {tabLoterias, tabOutros};
+    auto select = [pages, tabs](int which) {
+        for (int i = 0; i < 2; ++i) {
+            pages[i]->SetActive(i == which);
+            tabs[i]->GetWidget().color = i == which ? theme::kAccent : theme::kNeutralButton;
+            tabs[i]->GetWidget().textColor = i == which ? kDarkText : theme::kText;
+        }
+    };
+    tabLoterias->GetWidget().onClick.push_back([select] { select(0); });
+    tabOutros->GetWidget().onClick.push_back([select] { select(1); });
+    select(0);
+
+    ui::Label(scene, "ConferirResultados", nullptr, {0, 1030, kCanvasWidth, 36}, "Conferir com o resultado oficial",
+              theme::kSmallSize, theme::kTextMuted);
+    const ResultButton buttons[] = {
+        {"ResultadosMegaSena", "Mega-Sena", &UltimosJogos::ResultadosMegaSena, theme::kMegaSena},
+        {"ResultadosQuina", "Quina", &UltimosJogos::ResultadosQuina, theme::kQuina},
+        {"ResultadoLotoFacil", "LotoFácil", &UltimosJogos::ResultadoLotoFacil, theme::kLotoFacil},
+        {"ResultadoDiadeSorte", "Dia de Sorte", &UltimosJogos::ResultadoDiadeSorte, theme::kDiadeSorte},
+        {"ResultadoLotoMania", "LotoMania", &UltimosJogos::ResultadoLotoMania, theme::kLotoMania},
+        {"ResultadomegaSenaDesdobramento", "Desdobramento", &UltimosJogos::ResultadomegaSenaDesdobramento,
+         theme::kMegaSena},
+    };
+    constexpr float kButtonW = 220, kButtonH = 80, kGap = 10;
+    for (int i = 0; i < 6; ++i) {
+        const ResultButton& b = buttons[i];
+        const Rect rect{kCardX + (i % 3) * (kButtonW + kGap), 1070 + (i / 3) * (kButtonH + kGap), kButtonW, kButtonH};
+        auto op = b.operation;
+        ui::Button(scene, b.name, nullptr, rect, b.caption, [&u, op] { (u.*op)(); }, b.color, theme::kText, 28);
+    }
+}
+
+}  // namespace
+
+VARENDA_SCREEN("Ultimos", BuildUltimos);
+
+}  // namespace varenda
