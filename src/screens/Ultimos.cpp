@@ -1,5 +1,6 @@
 // The last-games screen: one card per mode with its caption and its numbers in rows, on two
 // pages (the lotteries; LotoMania and the generic globe), and a button to each results screen.
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <span>
@@ -54,11 +55,14 @@ GameObject& Card(Scene& scene, GameObject& page, const std::string& id, float y,
               TextAlign::Left);
 
     const int runs = grid.run > 0 ? grid.columns / grid.run : 1;
-    const float cellW = (kCardW - 2 * kPad - (runs - 1) * kRunGap) / grid.columns;
+    // Whole-pixel cells, the row centred in the card.
+    const float inner = kCardW - 2 * kPad - (runs - 1) * kRunGap;
+    const float cellW = std::floor(inner / grid.columns);
+    const float left = kPad + std::floor((inner - cellW * grid.columns) / 2);
     for (int i = 0; i < count; ++i) {
         const int row = i / grid.columns, column = i % grid.columns;
         const int runIndex = grid.run > 0 ? column / grid.run : 0;
-        const Rect cell{kPad + column * cellW + runIndex * kRunGap, kBandH + 4 + row * grid.rowHeight, cellW,
+        const Rect cell{left + column * cellW + runIndex * kRunGap, kBandH + 4 + row * grid.rowHeight, cellW,
                         grid.rowHeight};
         labels[i] = &ui::Label(scene, name(i + 1), &card, cell, "0", grid.fontSize, theme::kText);
     }
