@@ -32,7 +32,8 @@ std::string TwoDigits(int k) {
 
 void BuildDesdobramentoMegaSena(Scene& scene) {
     ui::Background(scene);
-    ui::TitleBar(scene, "Desdobramento Mega-Sena", theme::kMegaSena);
+    GameObject& bar = ui::TitleBar(scene, "Desdobramento Mega-Sena", theme::kMegaSena);
+    bar.FindChild("Titulo")->GetWidget().fontSize = 40;  // the long caption fits beside the back arrow
     ui::BackButton(scene);
 
     GameObject& holder = scene.Create("MegaSenaDesdobramento");
@@ -41,7 +42,7 @@ void BuildDesdobramentoMegaSena(Scene& scene) {
     wheel.SelectBall = SoundClip{"bola"};
 
     ui::Label(scene, "Dica", nullptr, {30, 132, kCanvasWidth - 60, 56},
-              "36 números diferentes, em 6 jogos de 6 sem repetição", theme::kSmallSize, theme::kTextMuted);
+              "36 números diferentes em 6 jogos de 6", theme::kSmallSize, theme::kTextMuted);
 
     for (int g = 0; g < MegaSenaDesdobramento::kJogos; ++g) {
         const std::string jogo = std::to_string(g + 1);

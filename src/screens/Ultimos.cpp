@@ -64,6 +64,9 @@ GameObject& Card(Scene& scene, GameObject& page, const std::string& id, float y,
         const int runIndex = grid.run > 0 ? column / grid.run : 0;
         const Rect cell{left + column * cellW + runIndex * kRunGap, kBandH + 4 + row * grid.rowHeight, cellW,
                         grid.rowHeight};
+        // A faint chip marks every cell, so an empty place (the generic globe's) still reads as one.
+        ui::Panel(scene, "Casa" + name(i + 1), &card, {cell.x + 3, cell.y + 3, cell.w - 6, cell.h - 6},
+                  theme::kSurfaceRaised);
         labels[i] = &ui::Label(scene, name(i + 1), &card, cell, "0", grid.fontSize, theme::kText);
     }
     return card;
@@ -140,9 +143,11 @@ void BuildUltimos(Scene& scene) {
     BuildLotoManiaGenerico(scene, outros, u);
     outros.SetActive(false);
 
-    GameObject* tabLoterias = &ui::Button(scene, "MostrarLoterias", nullptr, {20, 132, 330, 60}, "Loterias", nullptr);
+    GameObject* tabLoterias =
+        &ui::Button(scene, "MostrarLoterias", nullptr, {20, 132, 330, 60}, "Loterias", nullptr, theme::kAccent,
+                    kDarkText, 26);
     GameObject* tabOutros = &ui::Button(scene, "MostrarLotoManiaGenerico", nullptr, {370, 132, 330, 60},
-                                        "LotoMania e Genérico", nullptr, theme::kNeutralButton, theme::kText, 30);
+                                        "LotoMania e Genérico", nullptr, theme::kNeutralButton, theme::kText, 26);
     // The handlers keep the tab and page objects, which live as long as the screen.
     GameObject* pages[] = {&loterias, &outros};
     GameObject* tabs[] = {tabLoterias, tabOutros};
