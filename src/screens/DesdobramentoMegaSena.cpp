@@ -1,8 +1,8 @@
 // The Mega-Sena wheeling screen: six rows of six balls, one row per game, that fill as the
 // numbers are drawn, with start, restart and back buttons and an exit confirmation.
-#include <cstdio>
 #include <string>
 
+#include "core/Catalogo.h"
 #include "platform/Audio.h"
 #include "platform/ScreenRegistry.h"
 #include "screens/Ui.h"
@@ -23,12 +23,6 @@ constexpr float kBall = 92;
 constexpr float kBallGap = (kCardW - 6 * kBall) / 7;  // equal space around and between the balls
 constexpr float kButtonsTop = 1124;
 constexpr float kButtonH = 110;
-
-std::string TwoDigits(int k) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", k);
-    return buf;
-}
 
 void BuildDesdobramentoMegaSena(Scene& scene) {
     ui::Background(scene);
@@ -54,8 +48,8 @@ void BuildDesdobramentoMegaSena(Scene& scene) {
             const int k = g * MegaSenaDesdobramento::kNumerosPorJogo + j + 1;
             const Rect place{kBallGap + j * (kBall + kBallGap), kCaptionH + 4, kBall, kBall};
             // An empty slot marks where the ball will appear.
-            ui::Image(scene, "Casa" + TwoDigits(k), &card, place, theme::kSurfaceRaised, WidgetShape::Circle);
-            GameObject& ball = ui::Image(scene, "Bolares" + TwoDigits(k), &card, place, theme::kMegaSena,
+            ui::Image(scene, "Casa" + core::DoisDigitos(k), &card, place, theme::kSurfaceRaised, WidgetShape::Circle);
+            GameObject& ball = ui::Image(scene, "Bolares" + core::DoisDigitos(k), &card, place, theme::kMegaSena,
                                          WidgetShape::Circle);
             wheel.Bolares[k - 1] = &ball;
             wheel.n[k - 1] = &ui::Label(scene, "n" + std::to_string(k), &ball, {0, 0, kBall, kBall}, "0",
