@@ -89,7 +89,7 @@ TEST(UltimosJogos, WithoutAnySavedGameEveryNumberIsZeroAndElevenFilesAreMissing)
     EXPECT_EQ(app.Text("Mes"), "");
 }
 
-TEST(UltimosJogos, ShowsEachSavedGameAsItsPartAsks) {
+TEST(UltimosJogos, ShowsEachKindOfSavedFileNumberByNumber) {
     struct Case {
         const char* what;
         std::vector<std::pair<const char*, std::string>> files;
