@@ -46,7 +46,9 @@ TEST(Catalogo, EveryModeHasItsScreenFileNameAndSizes) {
         EXPECT_EQ(m->TamanhoMaximo, row.maximo);
         EXPECT_EQ(m->Controle, row.controle);
         EXPECT_EQ(m->MinimoEstrategia, row.estrategia);
-        if (m->MinimoEstrategia) EXPECT_EQ(*m->MinimoEstrategia, m->TamanhoMaximo);
+        if (m->MinimoEstrategia) {
+            EXPECT_EQ(*m->MinimoEstrategia, m->TamanhoMaximo);
+        }
     }
     std::size_t modes = 0;
     std::set<std::string_view> files;

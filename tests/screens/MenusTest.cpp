@@ -71,9 +71,10 @@ TEST(Menus, EveryButtonAsksForItsScreen) {
         // A screen not in this build is refused with a log line and the menu stays.
         const char* expected = ScreenRegistry::Find(r.screen) ? r.screen : r.menu;
         EXPECT_EQ(app.engine().CurrentSceneName(), expected);
-        if (!ScreenRegistry::Find(r.screen))
+        if (!ScreenRegistry::Find(r.screen)) {
             EXPECT_TRUE(app.LogHas(std::string("Screen \"") + r.screen + "\" is not in this build; staying on \"" +
                                    r.menu + "\""));
+        }
     }
 }
 

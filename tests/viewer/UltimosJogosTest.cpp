@@ -282,9 +282,11 @@ TEST(UltimosJogos, EveryNumberHasItsOwnReadableCellOnItsPage) {
     }
     // The result buttons stand below both pages' cards.
     const float buttonsTop = app.Find("ResultadosMegaSena").CanvasRect().y;
-    for (const auto& object : app.scene().Objects())
-        if (object->Name().starts_with("Bloco"))
+    for (const auto& object : app.scene().Objects()) {
+        if (object->Name().starts_with("Bloco")) {
             EXPECT_LE(object->CanvasRect().y + object->CanvasRect().h, buttonsTop) << object->Name();
+        }
+    }
 }
 
 }  // namespace
