@@ -1,0 +1,280 @@
+// The five automatic-draw screens: the game size, the drawn balls, the number board of the
+// strategy mode, the start, restart and exit buttons, and the exit confirmation.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/Catalogo.h"
+#include "core/MenuSair.h"
+#include "draw/auto/SelecionarNumeros.h"
+#include "draw/auto/SorteioAutomatico.h"
+#include "platform/Audio.h"
+#include "platform/ScreenRegistry.h"
+#include "screens/Ui.h"
+
+namespace varenda {
+namespace {
+
+using draw::SorteioAutomatico;
+
+struct Aparencia {
+    const char* titulo;
+    Color cor;
+};
+
+Aparencia AparenciaDe(core::Chave chave) {
+    switch (chave) {
+        case core::Chave::MegaSena: return {"Mega-Sena", theme::kMegaSena};
+        case core::Chave::Quina: return {"Quina", theme::kQuina};
+        case core::Chave::LotoFacil: return {"LotoFácil", theme::kLotoFacil};
+        case core::Chave::LotoMania: return {"LotoMania", theme::kLotoMania};
+        case core::Chave::DiadeSorte: return {"Dia de Sorte", theme::kDiadeSorte};
+        default: break;
+    }
+    return {"Sorteio Automático", theme::kAccent};
+}
+
+// The screen's regions, top to bottom (canvas pixels).
+constexpr float kMargem = 20;
+constexpr Rect kCartaoTamanho{kMargem, 190, kCanvasWidth - 2 * kMargem, 120};
+constexpr Rect kAreaCentral{kMargem, 326, kCanvasWidth - 2 * kMargem, 690};
+constexpr Rect kBotaoEsquerdo{kMargem, 1034, 330, 100};
+constexpr Rect kBotaoDireito{kCanvasWidth - kMargem - 330, 1034, 330, 100};
+constexpr Rect kRodape{kMargem, 1152, kCanvasWidth - 2 * kMargem, 90};
+
+/// The rectangle of cell `index` in a grid of `colunas` columns whose cells are `largura` by
+/// `altura` with `folga` between them, centred across `larguraArea`, starting at `topo`.
+Rect Celula(int index, int colunas, float largura, float altura, float folga, float larguraArea, float topo) {
+    const float total = colunas * largura + (colunas - 1) * folga;
+    const float esquerda = (larguraArea - total) / 2;
+    const int linha = index / colunas;
+    const int coluna = index % colunas;
+    return {esquerda + coluna * (largura + folga), topo + linha * (altura + folga), largura, altura};
+}
+
+/// A grid laid out to fill `larguraArea` by at most `alturaArea`, cells no taller than `alturaMaxima`.
+struct Grade {
+    int colunas;
+    float largura;
+    float altura;
+    float folga;
+    float topo;
+
+    static Grade Para(int quantidade, int colunas, float larguraArea, float alturaArea, float folga, float topo,
+                      float alturaMaxima) {
+        const int linhas = (quantidade + colunas - 1) / colunas;
+        const float largura = (larguraArea - 2 * kMargem - (colunas - 1) * folga) / colunas;
+        const float altura = std::min(alturaMaxima, (alturaArea - (linhas - 1) * folga) / linhas);
+        return {colunas, largura, altura, folga, topo};
+    }
+    Rect operator()(int index, float larguraArea) const {
+        return Celula(index, colunas, largura, altura, folga, larguraArea, topo);
+    }
+    float Fundo(int quantidade) const {
+        const int linhas = (quantidade + colunas - 1) / colunas;
+        return topo + linhas * altura + (linhas - 1) * folga;
+    }
+};
+
+std::string Indexado(const char* campo, int posicao) { return std::string(campo) + "[" + std::to_string(posicao) + "]"; }
+
+void ConstruirTamanho(Scene& scene, SorteioAutomatico& sorteio, Color cor) {
+    const core::ModoJogo& modo = sorteio.ModoJogo();
+    GameObject& cartao = ui::Panel(scene, "CartaoTamanho", nullptr, kCartaoTamanho, theme::kSurface);
+    const float w = kCartaoTamanho.w;
+
+    switch (modo.Controle) {
+        case core::ControleTamanho::Botoes: {
+            ui::Label(scene, "TamanhoLegenda", &cartao, {28, 0, 340, 120}, "Quantidade de números", 28, theme::kText,
+                      TextAlign::Left);
+            GameObject& menos = ui::Button(scene, "DiminuirNumeros", &cartao, {w - 300, 20, 80, 80}, "-",
+                                           [&sorteio] { sorteio.DiminuirNumeros(); }, theme::kNeutralButton,
+                                           theme::kText, theme::kHeadingSize);
+            menos.GetWidget().shape = WidgetShape::Circle;
+            sorteio.NBolasTx = &ui::Label(scene, "NBolasTx", &cartao, {w - 214, 0, 128, 120},
+                                          core::DoisDigitos(sorteio.NBolas), 60, theme::kAccent);
+            GameObject& mais = ui::Button(scene, "AumentarNumeros", &cartao, {w - 80 - 20, 20, 80, 80}, "+",
+                                          [&sorteio] { sorteio.AumentarNumeros(); }, cor, theme::kText,
+                                          theme::kHeadingSize);
+            mais.GetWidget().shape = WidgetShape::Circle;
+            break;
+        }
+        case core::ControleTamanho::Slider: {
+            ui::Label(scene, "TamanhoLegenda", &cartao, {28, 8, 400, 50}, "Quantidade de números", theme::kBodySize,
+                      theme::kText, TextAlign::Left);
+            GameObject& valor = ui::Label(scene, "JogosValor", &cartao, {w - 28 - 160, 4, 160, 56},
+                                          core::FormaSimples(modo.TamanhoInicial), theme::kHeadingSize, theme::kAccent,
+                                          TextAlign::Right);
+            GameObject& jogos = ui::Slider(scene, "Jogos", &cartao, {28, 68, w - 56, 40},
+                                           static_cast<float>(modo.TamanhoMinimo),
+                                           static_cast<float>(modo.TamanhoMaximo),
+                                           static_cast<float>(modo.TamanhoInicial), true, cor);
+            GameObject* rotulo = &valor;
+            jogos.GetWidget().onValueChanged.push_back(
+                [rotulo](float v) { rotulo->SetText(core::FormaSimples(static_cast<int>(v))); });
+            sorteio.Jogos = &jogos;
+            break;
+        }
+        case core::ControleTamanho::Fixo:
+        case core::ControleTamanho::BolasEscolhidas:
+            ui::Label(scene, "TamanhoLegenda", &cartao, {28, 0, w - 56, 120},
+                      "Cada jogo tem " + core::FormaSimples(modo.TamanhoMaximo) + " números", theme::kBodySize);
+            break;
+    }
+}
+
+void ConstruirBolas(Scene& scene, SorteioAutomatico& sorteio, const draw::MembroSorteio& membro, Color cor) {
+    GameObject& area = ui::Panel(scene, "AreaBolas", nullptr, kAreaCentral, theme::kSurface);
+    ui::Label(scene, "AreaBolasTitulo", &area, {0, 14, kAreaCentral.w, 50}, "Números sorteados", theme::kBodySize,
+              theme::kTextMuted);
+
+    const int n = membro.bolasNaTela;
+    const int colunas = n > 18 ? 10 : n > 15 ? 6 : 5;
+    const float folga = n > 18 ? 8 : 16;
+    Grade grade = Grade::Para(n, colunas, kAreaCentral.w, 400, folga, 80, 1000);
+    // Balls are round: as tall as they are wide.
+    grade.altura = std::min(grade.largura, grade.altura);
+    grade.largura = grade.altura;
+    for (int i = 0; i < n; ++i) {
+        GameObject& bola = ui::Image(scene, Indexado("Bolas", i + 1), &area, grade(i, kAreaCentral.w), cor,
+                                     WidgetShape::Circle);
+        Widget& w = bola.GetWidget();
+        w.textColor = theme::kText;
+        w.fontSize = std::round(grade.altura * 0.42f);
+        sorteio.Bolas.push_back(&bola);
+    }
+
+    if (!core::ModalidadeDe(membro.chave).meses.empty()) {
+        const float topo = grade.Fundo(n) + 40;
+        ui::Label(scene, "MesLegenda", &area, {0, topo, kAreaCentral.w, 44}, "Mês da Sorte", theme::kBodySize,
+                  theme::kTextMuted);
+        GameObject& caixa = ui::Panel(scene, "MesCaixa", &area, {(kAreaCentral.w - 240) / 2, topo + 52, 240, 100}, cor);
+        sorteio.mesTx = &ui::Label(scene, "mesTx", &caixa, {0, 0, 240, 100}, "", 52, theme::kText);
+    }
+}
+
+void ConstruirCartela(Scene& scene, SorteioAutomatico& sorteio, const draw::MembroSorteio& membro) {
+    const core::Modalidade& modalidade = core::ModalidadeDe(membro.chave);
+    GameObject& cartela = ui::Panel(scene, "selecioadorNumeros", nullptr, kAreaCentral, theme::kSurfaceRaised);
+    sorteio.selecioadorNumeros = &cartela;
+    const float w = kAreaCentral.w;
+    const std::string minimo = core::FormaSimples(sorteio.MinimoEstrategia());
+    ui::Label(scene, "CartelaDica", &cartela, {0, 10, w, 44}, "Marque pelo menos " + minimo + " números",
+              theme::kBodySize, theme::kText);
+    ui::Label(scene, "MarcadosLegenda", &cartela, {0, 56, w / 2 + 40, 40}, "Marcados:", theme::kSmallSize,
+              theme::kTextMuted, TextAlign::Right);
+    sorteio.numerosSelecionados = &ui::Label(scene, "numerosSelecionados", &cartela, {w / 2 + 52, 56, 200, 40}, "0",
+                                             theme::kSmallSize + 4, theme::kAccent, TextAlign::Left);
+
+    const int quantidade = modalidade.MaiorNumero - modalidade.MenorNumero + 1;
+    const bool comMeses = !modalidade.meses.empty();
+    const int colunas = quantidade <= 25 ? 5 : quantidade <= 31 ? 7 : 10;
+    const float alturaNumeros = comMeses ? 360 : 570;
+    const float folga = quantidade > 60 ? 6 : 10;
+    const Grade grade = Grade::Para(quantidade, colunas, w, alturaNumeros, folga, 106, 96);
+    const float fonte = std::min(theme::kButtonSize, std::round(grade.altura * 0.5f));
+    for (int i = 0; i < quantidade; ++i) {
+        const int numero = modalidade.MenorNumero + i;
+        GameObject& botao = ui::Button(scene, Indexado("ListaBotoes", i + 1), &cartela, grade(i, w),
+                                       core::DoisDigitos(numero), nullptr, Color::White(), Color::Hex(0x101820), fonte);
+        botao.AddComponent<draw::SelecionarNumeros>();
+        sorteio.ListaBotoes.push_back(&botao);
+    }
+
+    if (comMeses) {
+        const float topo = grade.Fundo(quantidade) + 14;
+        ui::Label(scene, "MesesLegenda", &cartela, {0, topo, w, 40}, "Meses (marque pelo menos um)",
+                  theme::kSmallSize, theme::kTextMuted);
+        const auto& meses = modalidade.meses;
+        const int n = static_cast<int>(meses.size());
+        const Grade gradeMeses = Grade::Para(n, 6, w, 140, 10, topo + 48, 64);
+        for (int i = 0; i < n; ++i) {
+            GameObject& botao = ui::Button(scene, Indexado("ListaBtnMeses", i + 1), &cartela, gradeMeses(i, w),
+                                           std::string(meses[static_cast<std::size_t>(i)]), nullptr, Color::White(),
+                                           Color::Hex(0x101820), theme::kSmallSize + 4);
+            botao.AddComponent<draw::SelecionarNumeros>();
+            sorteio.ListaBtnMeses.push_back(&botao);
+        }
+    }
+}
+
+/// Builds an automatic-draw screen around the member class `Membro`, held by an object named
+/// after the class.
+template <class Membro>
+void ConstruirSorteio(Scene& scene, const char* nomeDoMembro) {
+    ui::Background(scene);
+
+    GameObject& holder = scene.Create(nomeDoMembro);
+    auto& sorteio = holder.AddComponent<Membro>();
+    const draw::MembroSorteio& membro = sorteio.Membro();
+    const Aparencia aparencia = AparenciaDe(membro.chave);
+    AudioSource& som = holder.AddComponent<AudioSource>();
+    sorteio.Source = &som;
+    sorteio.SelectBall = SoundClip{"bola"};
+
+    GameObject& saida = scene.Create("MenuSair");
+    auto& menuSair = saida.AddComponent<core::MenuSair>();
+
+    ui::TitleBar(scene, aparencia.titulo, aparencia.cor);
+    GameObject& voltar = ui::Button(scene, "Voltar", nullptr, {16, 20, 80, 80}, "<", [&menuSair] { menuSair.Voltar(); },
+                                    {1, 1, 1, 0.15f}, theme::kText, theme::kHeadingSize);
+    voltar.GetWidget().shape = WidgetShape::Circle;
+    ui::Label(scene, "Subtitulo", nullptr, {0, 128, kCanvasWidth, 50}, "Sorteio Automático", theme::kBodySize,
+              theme::kTextMuted);
+
+    ConstruirTamanho(scene, sorteio, aparencia.cor);
+    ConstruirBolas(scene, sorteio, membro, aparencia.cor);
+    ConstruirCartela(scene, sorteio, membro);
+
+    GameObject& estrategia = ui::Button(scene, "BtnEstrategia", nullptr, kBotaoEsquerdo, "Estratégia", nullptr,
+                                        theme::kNeutralButton);
+    GameObject* botaoEstrategia = &estrategia;
+    estrategia.GetWidget().onClick.push_back([&sorteio, botaoEstrategia] {
+        sorteio.Modo();
+        Widget& w = botaoEstrategia->GetWidget();
+        w.text = sorteio.estrategia ? "Estratégia ativa" : "Estratégia";
+        w.color = sorteio.estrategia ? theme::kAccent : theme::kNeutralButton;
+        w.textColor = sorteio.estrategia ? Color::Hex(0x101820) : theme::kText;
+    });
+    sorteio.BtnEstrategia = &estrategia;
+    sorteio.BtnIniciar = &ui::Button(scene, "BtnIniciar", nullptr, kBotaoDireito, "Sortear",
+                                     [&sorteio] { sorteio.Iniciar(); }, aparencia.cor);
+    sorteio.BtnReiniciar = &ui::Button(scene, "BtnReiniciar", nullptr, kBotaoEsquerdo, "Novo Sorteio",
+                                       [&sorteio] { sorteio.Reiniciar(); }, aparencia.cor);
+    sorteio.BtnSair = &ui::Button(scene, "BtnSair", nullptr, kBotaoDireito, "Sair", [&menuSair] { menuSair.SairSim(); },
+                                  theme::kNeutralButton);
+    sorteio.BtnReiniciar->SetActive(false);
+    sorteio.BtnSair->SetActive(false);
+
+    if (membro.chave == core::Chave::MegaSena) {
+        ui::Button(scene, "NsMaisSorteados", nullptr, kRodape, "Números mais sorteados",
+                   [&sorteio] { sorteio.NsMaisSorteados(); }, theme::kSurfaceRaised, theme::kAccent, theme::kBodySize);
+    } else {
+        ui::Label(scene, "Rodape", nullptr, kRodape, "Jogue com responsabilidade. Boa sorte!", theme::kSmallSize,
+                  theme::kTextMuted);
+    }
+
+    menuSair.ExitMenu = &ui::Confirmation(scene, "ExitMenu", "Deseja sair do sorteio?", "SairSim", "Sair",
+                                          [&menuSair] { menuSair.SairSim(); }, "SairNao", "Ficar",
+                                          [&menuSair] { menuSair.SairNao(); });
+}
+
+}  // namespace
+
+VARENDA_SCREEN("SorteioAutomaticoMega", [](Scene& s) {
+    ConstruirSorteio<draw::SorteioAutomaticoMegaSena2>(s, "SorteioAutomaticoMegaSena2");
+});
+VARENDA_SCREEN("SorteioAutomaticoQuina", [](Scene& s) {
+    ConstruirSorteio<draw::SorteioAutomaticoQuina2>(s, "SorteioAutomaticoQuina2");
+});
+VARENDA_SCREEN("SorteioAutomaticoLotoFacil", [](Scene& s) {
+    ConstruirSorteio<draw::SorteioAutomaticoLotoFacil2>(s, "SorteioAutomaticoLotoFacil2");
+});
+VARENDA_SCREEN("SorteioAutomaticoDiadeSorte", [](Scene& s) {
+    ConstruirSorteio<draw::SorteioAutomaticoDiadeSorte2>(s, "SorteioAutomaticoDiadeSorte2");
+});
+VARENDA_SCREEN("SorteioAutomaticoLotoMania", [](Scene& s) {
+    ConstruirSorteio<draw::SorteioAutoLotomania02>(s, "SorteioAutoLotomania02");
+});
+
+}  // namespace varenda
