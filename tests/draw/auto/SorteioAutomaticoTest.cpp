@@ -44,6 +44,8 @@ const Tela kTelas[] = {
 const std::vector<std::string> kMeses{"JAN", "FEV", "MAR", "ABR", "MAI", "JUN",
                                       "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
 
+void PrintTo(const Tela& tela, std::ostream* os) { *os << tela.screen; }
+
 std::string NomeDaTela(const ::testing::TestParamInfo<Tela>& info) { return info.param.screen; }
 
 std::string Dois(int n) {
@@ -182,8 +184,8 @@ TEST_P(CadaTela, StrategyDrawNeedsTheLeastMarksAndThenDrawsOnlyMarkedNumbers) {
 
     // Marks spread over the board, the last one held back.
     std::vector<int> marcados;
-    for (int n = tela.maior; static_cast<int>(marcados.size()) < tela.minimoMarcas; n -= 1 + (n % 2))
-        marcados.push_back(n < tela.menor ? tela.menor : n);
+    const int passo = tela.maior - tela.menor + 1 >= 2 * tela.minimoMarcas ? 2 : 1;
+    for (int n = tela.maior; static_cast<int>(marcados.size()) < tela.minimoMarcas; n -= passo) marcados.push_back(n);
     if (tela.menor == 0) marcados.back() = 0;  // LotoMania: 00 among them
     std::sort(marcados.begin(), marcados.end());
     ASSERT_EQ(std::set<int>(marcados.begin(), marcados.end()).size(), marcados.size());
