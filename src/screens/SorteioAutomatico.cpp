@@ -141,6 +141,8 @@ void ConstruirBolas(Scene& scene, SorteioAutomatico& sorteio, const draw::Membro
         Widget& w = bola.GetWidget();
         w.textColor = theme::kText;
         w.fontSize = std::round(grade.altura * 0.42f);
+        ui::Label(scene, Indexado("Bolas", i + 1) + "Numero", &bola, {0, 0, grade.largura, grade.altura}, "",
+                  w.fontSize, theme::kText);
         sorteio.Bolas.push_back(&bola);
     }
 

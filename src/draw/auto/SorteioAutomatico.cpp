@@ -28,6 +28,13 @@ bool Marcado(const GameObject* botao) {
     return botao && botao->HasWidget() && botao->GetColor() == Color::Green();
 }
 
+/// A ball carries its number as its own text and on the labels it holds, which draw it.
+void EscreverNaBola(GameObject& bola, const std::string& texto) {
+    if (bola.HasWidget()) bola.SetText(texto);
+    for (GameObject* filho : bola.Children())
+        if (filho->HasWidget() && filho->GetWidget().kind == WidgetKind::Label) filho->SetText(texto);
+}
+
 }  // namespace
 
 std::span<const MembroSorteio> MembrosSorteio() { return kMembros; }
@@ -181,10 +188,9 @@ Routine SorteioAutomatico::Sortear(double delay) {
     const int i = engine().GetRandom().Range(0, static_cast<int>(ListaNumeros.size()));
     const int numero = ListaNumeros[static_cast<std::size_t>(i)];
 
-    GameObject* bola = Bolas[static_cast<std::size_t>(indexBolas)];
-    if (bola) {
+    if (GameObject* bola = Bolas[static_cast<std::size_t>(indexBolas)]) {
         bola->SetActive(true);
-        if (bola->HasWidget()) bola->SetText(core::FormaSimples(numero));
+        EscreverNaBola(*bola, core::FormaSimples(numero));
     }
     ListaOrdenada.push_back(numero);
     ListaNumeros.erase(ListaNumeros.begin() + i);

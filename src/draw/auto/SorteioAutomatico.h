@@ -75,7 +75,8 @@ public:
     GameObject* BtnEstrategia = nullptr;
     /// How many balls are shown: also the index of the next ball to show.
     int indexBolas = 0;
-    /// The ball objects, in the order in which they are shown; each shows its number as text.
+    /// The ball objects, in the order in which they are shown; each carries its number as its
+    /// own text and on the labels it holds.
     std::vector<GameObject*> Bolas;
     /// Dia de Sorte: the twelve month buttons of the board, each captioned with its month.
     std::vector<GameObject*> ListaBtnMeses;

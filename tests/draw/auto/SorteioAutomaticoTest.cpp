@@ -148,6 +148,7 @@ TEST_P(CadaTela, DefaultDrawShowsBallsInDrawingOrderAndSavesThemAscending) {
         EXPECT_LE(numeros[i], tela.maior);
         EXPECT_EQ(o.textos[i], std::to_string(numeros[i]));
         EXPECT_EQ(Sorteio(app).Bolas[i]->Text(), o.textos[i]);
+        EXPECT_EQ(app.Text("Bolas[" + std::to_string(i + 1) + "]Numero"), o.textos[i]);
     }
     std::vector<int> crescente = numeros;
     std::sort(crescente.begin(), crescente.end());
