@@ -123,18 +123,30 @@ void ConstruirTamanho(Scene& scene, SorteioAutomatico& sorteio, Color cor) {
     }
 }
 
-void ConstruirBolas(Scene& scene, SorteioAutomatico& sorteio, const draw::MembroSorteio& membro, Color cor) {
+/// The card of drawn balls (and of the month on Dia de Sorte); returns the hint shown before the draw.
+GameObject& ConstruirBolas(Scene& scene, SorteioAutomatico& sorteio, const draw::MembroSorteio& membro, Color cor) {
     GameObject& area = ui::Panel(scene, "AreaBolas", nullptr, kAreaCentral, theme::kSurface);
     ui::Label(scene, "AreaBolasTitulo", &area, {0, 14, kAreaCentral.w, 50}, "Números sorteados", theme::kBodySize,
               theme::kTextMuted);
 
+    const bool comMes = !core::ModalidadeDe(membro.chave).meses.empty();
+    constexpr float kTopo = 80;
+    constexpr float kAlturaMes = 192;  // caption, gap and the month box under the balls
+    const float disponivel = kAreaCentral.h - kTopo - 20;
+
     const int n = membro.bolasNaTela;
     const int colunas = n > 18 ? 10 : n > 15 ? 6 : 5;
     const float folga = n > 18 ? 8 : 16;
-    Grade grade = Grade::Para(n, colunas, kAreaCentral.w, 400, folga, 80, 1000);
+    Grade grade = Grade::Para(n, colunas, kAreaCentral.w, 400, folga, kTopo, 1000);
     // Balls are round: as tall as they are wide.
     grade.altura = std::min(grade.largura, grade.altura);
     grade.largura = grade.altura;
+    // The block of balls (and month) sits in the middle of the card.
+    const float bloco = grade.Fundo(n) - kTopo + (comMes ? kAlturaMes : 0);
+    grade.topo = kTopo + std::max(0.0f, (disponivel - bloco) / 2);
+
+    GameObject& dica = ui::Label(scene, "AreaBolasDica", &area, {0, grade.topo, kAreaCentral.w, grade.Fundo(n) - grade.topo},
+                                 "Toque em Sortear para gerar seu jogo", theme::kBodySize, theme::kTextMuted);
     for (int i = 0; i < n; ++i) {
         GameObject& bola = ui::Image(scene, Indexado("Bolas", i + 1), &area, grade(i, kAreaCentral.w), cor,
                                      WidgetShape::Circle);
@@ -146,13 +158,14 @@ void ConstruirBolas(Scene& scene, SorteioAutomatico& sorteio, const draw::Membro
         sorteio.Bolas.push_back(&bola);
     }
 
-    if (!core::ModalidadeDe(membro.chave).meses.empty()) {
+    if (comMes) {
         const float topo = grade.Fundo(n) + 40;
         ui::Label(scene, "MesLegenda", &area, {0, topo, kAreaCentral.w, 44}, "Mês da Sorte", theme::kBodySize,
                   theme::kTextMuted);
         GameObject& caixa = ui::Panel(scene, "MesCaixa", &area, {(kAreaCentral.w - 240) / 2, topo + 52, 240, 100}, cor);
-        sorteio.mesTx = &ui::Label(scene, "mesTx", &caixa, {0, 0, 240, 100}, "", 52, theme::kText);
+        sorteio.mesTx = &ui::Label(scene, "mesTx", &caixa, {0, 0, 240, 100}, "--", 52, theme::kText);
     }
+    return dica;
 }
 
 void ConstruirCartela(Scene& scene, SorteioAutomatico& sorteio, const draw::MembroSorteio& membro) {
@@ -200,6 +213,21 @@ void ConstruirCartela(Scene& scene, SorteioAutomatico& sorteio, const draw::Memb
     }
 }
 
+/// Shows "Sorteando..." in the place of the buttons while the balls are being drawn.
+class AvisoSorteando : public Component {
+public:
+    AvisoSorteando(const SorteioAutomatico& sorteio, GameObject& aviso) : sorteio_(sorteio), aviso_(aviso) {}
+    void Update() override { Refresh(); }
+    void LateUpdate() override { Refresh(); }
+
+private:
+    void Refresh() {
+        aviso_.SetActive(sorteio_.iniciar && !(sorteio_.BtnReiniciar && sorteio_.BtnReiniciar->ActiveSelf()));
+    }
+    const SorteioAutomatico& sorteio_;
+    GameObject& aviso_;
+};
+
 /// Builds an automatic-draw screen around the member class `Membro`, held by an object named
 /// after the class.
 template <class Membro>
@@ -225,9 +253,14 @@ void ConstruirSorteio(Scene& scene, const char* nomeDoMembro) {
               theme::kTextMuted);
 
     ConstruirTamanho(scene, sorteio, aparencia.cor);
-    ConstruirBolas(scene, sorteio, membro, aparencia.cor);
+    GameObject* dica = &ConstruirBolas(scene, sorteio, membro, aparencia.cor);
     ConstruirCartela(scene, sorteio, membro);
 
+    GameObject& sorteando = ui::Label(scene, "Sorteando", nullptr,
+                                      {kMargem, kBotaoEsquerdo.y, kCanvasWidth - 2 * kMargem, kBotaoEsquerdo.h},
+                                      "Sorteando...", theme::kButtonSize, theme::kTextMuted);
+    sorteando.SetActive(false);
+    holder.AddComponent<AvisoSorteando>(sorteio, sorteando);
     GameObject& estrategia = ui::Button(scene, "BtnEstrategia", nullptr, kBotaoEsquerdo, "Estratégia", nullptr,
                                         theme::kNeutralButton);
     GameObject* botaoEstrategia = &estrategia;
@@ -239,8 +272,10 @@ void ConstruirSorteio(Scene& scene, const char* nomeDoMembro) {
         w.textColor = sorteio.estrategia ? Color::Hex(0x101820) : theme::kText;
     });
     sorteio.BtnEstrategia = &estrategia;
-    sorteio.BtnIniciar = &ui::Button(scene, "BtnIniciar", nullptr, kBotaoDireito, "Sortear",
-                                     [&sorteio] { sorteio.Iniciar(); }, aparencia.cor);
+    sorteio.BtnIniciar = &ui::Button(scene, "BtnIniciar", nullptr, kBotaoDireito, "Sortear", [&sorteio, dica] {
+        sorteio.Iniciar();
+        if (sorteio.iniciar) dica->SetActive(false);
+    }, aparencia.cor);
     sorteio.BtnReiniciar = &ui::Button(scene, "BtnReiniciar", nullptr, kBotaoEsquerdo, "Novo Sorteio",
                                        [&sorteio] { sorteio.Reiniciar(); }, aparencia.cor);
     sorteio.BtnSair = &ui::Button(scene, "BtnSair", nullptr, kBotaoDireito, "Sair", [&menuSair] { menuSair.SairSim(); },

@@ -133,7 +133,9 @@ TEST_P(CadaTela, DefaultDrawShowsBallsInDrawingOrderAndSavesThemAscending) {
     app.Press("BtnIniciar");
     EXPECT_FALSE(app.Shown("BtnIniciar"));
     EXPECT_FALSE(app.Shown("BtnEstrategia"));
+    EXPECT_TRUE(app.Shown("Sorteando"));
     const Observado o = Observar(app);
+    EXPECT_FALSE(app.Shown("Sorteando"));
 
     ASSERT_EQ(static_cast<int>(o.textos.size()), tela.tamanhoPadrao);
     EXPECT_EQ(BolasVisiveis(app), tela.tamanhoPadrao);
