@@ -5,7 +5,8 @@
 
 namespace varenda::draw {
 
-void SelecionarNumeros::Start() {
+void SelecionarNumeros::Awake() {
+    // Set up when the screen is built, so the button answers from its first frame on.
     btn = &gameObject();
     btn->SetColor(Deselecionado);
     btn->GetWidget().onClick.push_back([this] { ClickButton(); });

@@ -22,7 +22,7 @@ public:
     bool selecionado = false;
 
     /// Paints the button unmarked and starts listening to its presses.
-    void Start() override;
+    void Awake() override;
     /// Flips the mark and repaints the button.
     void ClickButton();
 };

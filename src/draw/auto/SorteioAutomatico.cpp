@@ -75,7 +75,8 @@ int SorteioAutomatico::ContarMarcados() const {
     return static_cast<int>(std::count_if(ListaBotoes.begin(), ListaBotoes.end(), Marcado));
 }
 
-void SorteioAutomatico::Start() {
+void SorteioAutomatico::Awake() {
+    // Hidden as soon as the screen is built, so even a press in its first frame finds them so.
     if (selecioadorNumeros) selecioadorNumeros->SetActive(false);
     for (GameObject* bola : Bolas)
         if (bola) bola->SetActive(false);

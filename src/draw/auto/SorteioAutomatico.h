@@ -99,7 +99,8 @@ public:
     /// Shows `contadorSelecionados`.
     GameObject* numerosSelecionados = nullptr;
 
-    void Start() override;
+    /// Hides the number board and every ball.
+    void Awake() override;
     void Update() override;
     void LateUpdate() override;
 

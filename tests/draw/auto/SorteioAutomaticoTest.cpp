@@ -226,8 +226,9 @@ TEST_P(CadaTela, StrategyDrawNeedsTheLeastMarksAndThenDrawsOnlyMarkedNumbers) {
 TEST_P(CadaTela, BoardButtonsToggleGreenAndCountEvenWithStrategyOff) {
     const Tela& tela = GetParam();
     TestApp app(tela.screen);
-    app.Frames(1);
+    // Pressed in the screen's very first frame: the board opens and answers at once.
     app.Press("BtnEstrategia");
+    ASSERT_TRUE(app.Shown("selecioadorNumeros"));
     app.Press("ListaBotoes[3]");
     app.Press("ListaBotoes[5]");
     app.Press("ListaBotoes[5]");
