@@ -221,6 +221,7 @@ TEST_P(CadaTela, StrategyDrawNeedsTheLeastMarksAndThenDrawsOnlyMarkedNumbers) {
         if (tela.comMes) EXPECT_EQ(m, "SET");
     EXPECT_EQ(app.ReadData(tela.file).value_or("(no file)"),
               TextoEsperado(tela.jogoNome, marcados, tela.comMes ? "SET" : ""));
+    EXPECT_FALSE(app.LogHas("zero"));  // LotoMania logs it only while building the full pool
 }
 
 TEST_P(CadaTela, BoardButtonsToggleGreenAndCountEvenWithStrategyOff) {
