@@ -217,11 +217,11 @@ void ConstruirCartela(Scene& scene, SorteioAutomatico& sorteio, const draw::Memb
 class AvisoSorteando : public Component {
 public:
     AvisoSorteando(const SorteioAutomatico& sorteio, GameObject& aviso) : sorteio_(sorteio), aviso_(aviso) {}
-    void Update() override { Refresh(); }
-    void LateUpdate() override { Refresh(); }
+    void Update() override { Atualizar(); }
+    void LateUpdate() override { Atualizar(); }
 
 private:
-    void Refresh() {
+    void Atualizar() {
         aviso_.SetActive(sorteio_.iniciar && !(sorteio_.BtnReiniciar && sorteio_.BtnReiniciar->ActiveSelf()));
     }
     const SorteioAutomatico& sorteio_;
