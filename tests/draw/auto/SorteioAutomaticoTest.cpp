@@ -217,8 +217,9 @@ TEST_P(CadaTela, StrategyDrawNeedsTheLeastMarksAndThenDrawsOnlyMarkedNumbers) {
     std::vector<int> sorteados = Numeros(o.textos);
     std::sort(sorteados.begin(), sorteados.end());
     EXPECT_EQ(sorteados, marcados);
-    for (const auto& m : o.meses)
-        if (tela.comMes) EXPECT_EQ(m, "SET");
+    if (tela.comMes) {
+        for (const auto& m : o.meses) EXPECT_EQ(m, "SET");
+    }
     EXPECT_EQ(app.ReadData(tela.file).value_or("(no file)"),
               TextoEsperado(tela.jogoNome, marcados, tela.comMes ? "SET" : ""));
     EXPECT_FALSE(app.LogHas("zero"));  // LotoMania logs it only while building the full pool
