@@ -55,8 +55,9 @@ void Engine::Frame(float seconds) {
     ++time_.frameCount;
     Scene& scene = *scene_;
 
-    input_.BeginFrame(scene);
+    // New components start before any input reaches them.
     scene.StartPending();
+    input_.BeginFrame(scene);
 
     // Physics runs in fixed steps; a long frame takes several, a short one may take none.
     fixedAccumulator_ += seconds;

@@ -41,8 +41,8 @@ public:
 
     /// Builds the first screen at once.
     void Start(std::string_view firstScreen);
-    /// Runs one frame of `seconds`: input, physics steps, Update, routines, LateUpdate, drawing,
-    /// end-of-frame routines, then a pending screen load.
+    /// Runs one frame of `seconds`: Start of new components, input, physics steps, Update,
+    /// routines, LateUpdate, drawing, end-of-frame routines, then a pending screen load.
     void Frame(float seconds);
 
     /// Loads a screen at the end of this frame; the current one is destroyed whole. An unknown
