@@ -12,6 +12,9 @@ namespace varenda {
 enum class WidgetKind { Label, Button, Image, Slider, InputField, Panel };
 enum class TextAlign { Left, Center, Right };
 enum class WidgetShape { Rectangle, Rounded, Circle };
+/// Backdrop widgets (a screen's background, with what lies under it) are drawn beneath the 3D
+/// view; every other widget is drawn over it.
+enum class WidgetLayer { Overlay, Backdrop };
 
 struct Widget {
     WidgetKind kind = WidgetKind::Panel;
@@ -30,6 +33,7 @@ struct Widget {
     WidgetShape shape = WidgetShape::Rectangle;
     /// A picture file drawn inside an image, stretched to its rectangle; empty for a flat fill.
     std::string picture;
+    WidgetLayer layer = WidgetLayer::Overlay;
 
     /// Buttons, sliders and input fields answer the user only while interactable.
     bool interactable = true;

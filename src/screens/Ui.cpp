@@ -6,7 +6,9 @@
 namespace varenda::ui {
 
 GameObject& Background(Scene& scene, Color color) {
-    return Panel(scene, "Fundo", nullptr, {0, 0, kCanvasWidth, kCanvasHeight}, color, WidgetShape::Rectangle);
+    GameObject& o = Panel(scene, "Fundo", nullptr, {0, 0, kCanvasWidth, kCanvasHeight}, color, WidgetShape::Rectangle);
+    o.GetWidget().layer = WidgetLayer::Backdrop;  // a screen's 3D objects show in front of it
+    return o;
 }
 
 GameObject& Panel(Scene& scene, std::string name, GameObject* parent, Rect rect, Color color, WidgetShape shape) {

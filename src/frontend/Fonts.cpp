@@ -1,0 +1,74 @@
+// Building the font atlas from the embedded TTF files.
+#include "Fonts.h"
+
+#include <imgui.h>
+
+#include <cmath>
+#include <cstddef>
+
+namespace varenda::frontend {
+namespace embedded {
+extern const unsigned char kDejaVuSans[];
+extern const std::size_t kDejaVuSansSize;
+extern const unsigned char kDejaVuSansBold[];
+extern const std::size_t kDejaVuSansBoldSize;
+}  // namespace embedded
+
+namespace {
+
+// Text heights the screens use (unit: canvas pixel); a size in between is drawn from the next
+// larger one.
+constexpr float kRegularSizes[] = {24, 32, 44};
+constexpr float kBoldSizes[] = {32, 44, 64, 96};
+
+// Latin-1 carries every Portuguese letter; the punctuation block adds dashes, quotes, "…" and "•".
+constexpr ImWchar kRanges[] = {0x0020, 0x00FF, 0x2013, 0x2026, 0x20AC, 0x20AC, 0};
+
+ImFont* Add(ImFontAtlas& atlas, const unsigned char* data, std::size_t size, float pixels) {
+    ImFontConfig config;
+    config.FontDataOwnedByAtlas = false;  // the bytes live in the binary
+    // Large text needs no sub-pixel oversampling, and leaving it out keeps the atlas small.
+    config.OversampleH = pixels < 30 ? 2 : 1;
+    config.OversampleV = 1;
+    config.PixelSnapH = true;
+    return atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(data), static_cast<int>(size), pixels, &config,
+                                      kRanges);
+}
+
+}  // namespace
+
+void Fonts::Build(float scale) {
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    atlas.Clear();
+    fonts_.clear();
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+    for (float size : kRegularSizes) {
+        float px = std::round(size * scale);
+        fonts_.push_back({FontWeight::Regular, px, Add(atlas, embedded::kDejaVuSans, embedded::kDejaVuSansSize, px)});
+    }
+    for (float size : kBoldSizes) {
+        float px = std::round(size * scale);
+        fonts_.push_back(
+            {FontWeight::Bold, px, Add(atlas, embedded::kDejaVuSansBold, embedded::kDejaVuSansBoldSize, px)});
+    }
+    atlas.Build();
+    scale_ = scale;
+}
+
+bool Fonts::NeedsRebuild(float scale) const {
+    return scale_ <= 0 || std::fabs(scale - scale_) > 0.05f * scale_;
+}
+
+ImFont* Fonts::Pick(FontWeight weight, float pixels) const {
+    ImFont* best = nullptr;
+    for (const Sized& f : fonts_) {
+        if (f.weight != weight) continue;
+        best = f.font;
+        if (f.pixels >= pixels - 0.5f) break;
+    }
+    return best;
+}
+
+ImFont* Fonts::Largest() const { return fonts_.empty() ? nullptr : fonts_.back().font; }
+
+}  // namespace varenda::frontend

@@ -1,0 +1,38 @@
+// DejaVu Sans, regular and bold, compiled into the binary and rasterised for the window's
+// current scale, so text stays sharp at any window size.
+#pragma once
+
+#include <vector>
+
+struct ImFont;
+
+namespace varenda::frontend {
+
+enum class FontWeight { Regular, Bold };
+
+class Fonts {
+public:
+    /// Rebuilds ImGui's font atlas for `scale` window pixels per canvas pixel. Call outside an
+    /// ImGui frame; the renderer's font texture must be recreated afterwards.
+    void Build(float scale);
+    float BuiltScale() const { return scale_; }
+    /// True when the window's scale moved far enough from the built one to be worth a rebuild.
+    bool NeedsRebuild(float scale) const;
+
+    /// The font to draw text `pixels` high (window pixels) with: the smallest size at least that
+    /// high, so text is only ever scaled down.
+    ImFont* Pick(FontWeight weight, float pixels) const;
+    /// The largest bold font, for numbers printed on balls.
+    ImFont* Largest() const;
+
+private:
+    struct Sized {
+        FontWeight weight;
+        float pixels;
+        ImFont* font;
+    };
+    std::vector<Sized> fonts_;
+    float scale_ = 0;
+};
+
+}  // namespace varenda::frontend

@@ -1,0 +1,549 @@
+// The OpenGL 3.3 renderer of the 3D view.
+#include "Renderer3D.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "Gl.h"
+#include "platform/GameObject.h"
+#include "platform/Render.h"
+#include "platform/Scene.h"
+
+namespace varenda::frontend {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+// Column-major 4×4 matrix, as OpenGL reads it.
+struct Mat4 {
+    std::array<float, 16> m{};
+    static Mat4 Identity() {
+        Mat4 r;
+        r.m[0] = r.m[5] = r.m[10] = r.m[15] = 1;
+        return r;
+    }
+    float& at(int row, int col) { return m[col * 4 + row]; }
+    float at(int row, int col) const { return m[col * 4 + row]; }
+    friend Mat4 operator*(const Mat4& a, const Mat4& b) {
+        Mat4 r;
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 4; ++col) {
+                float s = 0;
+                for (int k = 0; k < 4; ++k) s += a.at(row, k) * b.at(k, col);
+                r.at(row, col) = s;
+            }
+        return r;
+    }
+};
+
+Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec3 Normalize(Vec3 v) {
+    float l = v.Length();
+    return l > 1e-8f ? v * (1 / l) : Vec3{0, 0, 1};
+}
+
+Mat4 LookAt(Vec3 eye, Vec3 target, Vec3 up) {
+    Vec3 f = Normalize(target - eye);
+    Vec3 s = Cross(f, up);
+    if (s.Length() < 1e-6f) s = Cross(f, std::fabs(f.y) < 0.9f ? Vec3{0, 1, 0} : Vec3{1, 0, 0});
+    s = Normalize(s);
+    Vec3 u = Cross(s, f);
+    Mat4 r = Mat4::Identity();
+    r.at(0, 0) = s.x, r.at(0, 1) = s.y, r.at(0, 2) = s.z;
+    r.at(1, 0) = u.x, r.at(1, 1) = u.y, r.at(1, 2) = u.z;
+    r.at(2, 0) = -f.x, r.at(2, 1) = -f.y, r.at(2, 2) = -f.z;
+    r.at(0, 3) = -Dot(s, eye), r.at(1, 3) = -Dot(u, eye), r.at(2, 3) = Dot(f, eye);
+    return r;
+}
+
+Mat4 Perspective(float fovYDegrees, float aspect, float nearZ, float farZ) {
+    float f = 1.0f / std::tan(fovYDegrees * kPi / 360.0f);
+    Mat4 r;
+    r.at(0, 0) = f / aspect;
+    r.at(1, 1) = f;
+    r.at(2, 2) = (farZ + nearZ) / (nearZ - farZ);
+    r.at(2, 3) = 2 * farZ * nearZ / (nearZ - farZ);
+    r.at(3, 2) = -1;
+    return r;
+}
+
+Mat4 FromRotation(Quat q) {
+    q = q.Normalized();
+    Mat4 r = Mat4::Identity();
+    float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z, wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    r.at(0, 0) = 1 - 2 * (yy + zz), r.at(0, 1) = 2 * (xy - wz), r.at(0, 2) = 2 * (xz + wy);
+    r.at(1, 0) = 2 * (xy + wz), r.at(1, 1) = 1 - 2 * (xx + zz), r.at(1, 2) = 2 * (yz - wx);
+    r.at(2, 0) = 2 * (xz - wy), r.at(2, 1) = 2 * (yz + wx), r.at(2, 2) = 1 - 2 * (xx + yy);
+    return r;
+}
+
+// The mesh's own scale for a render description: every mesh is built in a unit cube.
+Vec3 MeshScale(const RenderDesc& d) {
+    auto positive = [](float v) { return std::max(std::fabs(v), 1e-4f); };
+    switch (d.mesh) {
+        case MeshKind::Sphere: return {positive(d.size.x), positive(d.size.x), positive(d.size.x)};
+        case MeshKind::Box: return {positive(d.size.x), positive(d.size.y), positive(d.size.z)};
+        case MeshKind::Cylinder: return {positive(d.size.x), positive(d.size.y), positive(d.size.x)};
+        case MeshKind::Drum: return {positive(d.size.y), positive(d.size.x), positive(d.size.x)};
+    }
+    return {1, 1, 1};
+}
+
+// Builds triangles whose winding faces the way their normals point, so back faces can be culled.
+class MeshBuilder {
+public:
+    std::vector<Renderer3D::Vertex>* vertices;
+    std::vector<std::uint32_t>* indices;
+
+    std::uint32_t Add(Vec3 p, Vec3 n) {
+        vertices->push_back({p.x, p.y, p.z, n.x, n.y, n.z});
+        return static_cast<std::uint32_t>(vertices->size() - 1);
+    }
+    void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        Vec3 pa = P(a), pb = P(b), pc = P(c);
+        Vec3 n = N(a) + N(b) + N(c);
+        if (Dot(Cross(pb - pa, pc - pa), n) < 0) std::swap(b, c);
+        indices->insert(indices->end(), {a, b, c});
+    }
+    void Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+        Triangle(a, b, c);
+        Triangle(a, c, d);
+    }
+
+private:
+    Vec3 P(std::uint32_t i) const { return {(*vertices)[i].px, (*vertices)[i].py, (*vertices)[i].pz}; }
+    Vec3 N(std::uint32_t i) const { return {(*vertices)[i].nx, (*vertices)[i].ny, (*vertices)[i].nz}; }
+};
+
+void BuildSphere(MeshBuilder& b, int rings, int segments) {
+    std::uint32_t first = static_cast<std::uint32_t>(b.vertices->size());
+    for (int r = 0; r <= rings; ++r) {
+        float phi = kPi * r / rings;
+        for (int s = 0; s <= segments; ++s) {
+            float theta = 2 * kPi * s / segments;
+            Vec3 n{std::sin(phi) * std::sin(theta), std::cos(phi), std::sin(phi) * std::cos(theta)};
+            b.Add(n * 0.5f, n);
+        }
+    }
+    auto at = [&](int r, int s) { return first + static_cast<std::uint32_t>(r * (segments + 1) + s); };
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < segments; ++s) {
+            if (r > 0) b.Triangle(at(r, s), at(r, s + 1), at(r + 1, s + 1));
+            if (r < rings - 1) b.Triangle(at(r, s), at(r + 1, s + 1), at(r + 1, s));
+        }
+}
+
+void BuildBox(MeshBuilder& b) {
+    for (int axis = 0; axis < 3; ++axis)
+        for (float sign : {-1.0f, 1.0f}) {
+            auto corner = [&](float u, float v) {
+                float c[3];
+                c[axis] = 0.5f * sign;
+                c[(axis + 1) % 3] = u;
+                c[(axis + 2) % 3] = v;
+                return Vec3{c[0], c[1], c[2]};
+            };
+            float n[3] = {0, 0, 0};
+            n[axis] = sign;
+            Vec3 normal{n[0], n[1], n[2]};
+            b.Quad(b.Add(corner(-0.5f, -0.5f), normal), b.Add(corner(0.5f, -0.5f), normal),
+                   b.Add(corner(0.5f, 0.5f), normal), b.Add(corner(-0.5f, 0.5f), normal));
+        }
+}
+
+// A cylinder of diameter 1 and length 1 along Y, or along X when `alongX`.
+void BuildCylinder(MeshBuilder& b, int segments, bool alongX) {
+    auto place = [alongX](Vec3 v) { return alongX ? Vec3{v.y, -v.x, v.z} : v; };
+    std::vector<std::uint32_t> bottom, top;
+    for (int s = 0; s <= segments; ++s) {
+        float theta = 2 * kPi * s / segments;
+        Vec3 n{std::sin(theta), 0, std::cos(theta)};
+        bottom.push_back(b.Add(place(Vec3{n.x * 0.5f, -0.5f, n.z * 0.5f}), place(n)));
+        top.push_back(b.Add(place(Vec3{n.x * 0.5f, 0.5f, n.z * 0.5f}), place(n)));
+    }
+    for (int s = 0; s < segments; ++s) b.Quad(bottom[s], bottom[s + 1], top[s + 1], top[s]);
+    for (float y : {-0.5f, 0.5f}) {
+        Vec3 n = place(Vec3{0, y * 2, 0});
+        std::uint32_t centre = b.Add(place(Vec3{0, y, 0}), n);
+        std::vector<std::uint32_t> rim;
+        for (int s = 0; s <= segments; ++s) {
+            float theta = 2 * kPi * s / segments;
+            rim.push_back(b.Add(place(Vec3{std::sin(theta) * 0.5f, y, std::cos(theta) * 0.5f}), n));
+        }
+        for (int s = 0; s < segments; ++s) b.Triangle(centre, rim[s], rim[s + 1]);
+    }
+}
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uProj;
+uniform mat3 uNormal;
+out vec3 vNormalView;
+out vec3 vPosView;
+out vec3 vLocalPos;
+out vec3 vLocalNormal;
+void main() {
+    vec4 view = uView * uModel * vec4(aPos, 1.0);
+    vPosView = view.xyz;
+    vNormalView = uNormal * aNormal;
+    vLocalPos = aPos;
+    vLocalNormal = aNormal;
+    gl_Position = uProj * view;
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec3 vNormalView;
+in vec3 vPosView;
+in vec3 vLocalPos;
+in vec3 vLocalNormal;
+uniform vec4 uColor;
+uniform int uStyle;        // 0 solid, 1 see-through drum (axis along local X)
+uniform int uDecal;        // 0 none, 1 round badges on a sphere, 2 flat faces
+uniform sampler2D uFont;
+uniform int uGlyphCount;
+uniform vec4 uGlyphQuad[4]; // glyph boxes in badge space, -1 to 1, y down
+uniform vec4 uGlyphUv[4];
+uniform vec4 uLabelColor;
+uniform vec3 uLight;        // towards the light, in view space
+out vec4 fragColor;
+
+float Line(float distance, float halfWidth, float pixel) {
+    return 1.0 - smoothstep(halfWidth - pixel, halfWidth + pixel, distance);
+}
+
+// Where on the nearest badge this point lies: the badge faces the dominant axis of `n`.
+vec2 BadgeCoord(vec3 n, vec3 p) {
+    vec3 a = abs(n);
+    if (a.z >= a.x && a.z >= a.y) return n.z > 0.0 ? vec2(p.x, -p.y) : vec2(-p.x, -p.y);
+    if (a.x >= a.y) return n.x > 0.0 ? vec2(-p.z, -p.y) : vec2(p.z, -p.y);
+    return n.y > 0.0 ? vec2(p.x, p.z) : vec2(p.x, -p.z);
+}
+
+float GlyphCoverage(vec2 p) {
+    float a = 0.0;
+    for (int i = 0; i < uGlyphCount; ++i) {
+        vec4 q = uGlyphQuad[i];
+        if (p.x >= q.x && p.x <= q.z && p.y >= q.y && p.y <= q.w) {
+            vec2 t = (p - q.xy) / (q.zw - q.xy);
+            a = max(a, texture(uFont, mix(uGlyphUv[i].xy, uGlyphUv[i].zw, t)).a);
+        }
+    }
+    return a;
+}
+
+vec3 Shade(vec3 base, vec3 n, float shininess, float specular) {
+    vec3 v = normalize(-vPosView);
+    vec3 l = normalize(uLight);
+    float diffuse = max(dot(n, l), 0.0);
+    float sky = 0.5 + 0.5 * n.y;
+    vec3 ambient = base * mix(0.22, 0.42, sky);
+    vec3 h = normalize(l + v);
+    float spec = specular * pow(max(dot(n, h), 0.0), shininess) * step(0.0, dot(n, l));
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.15;
+    return ambient + base * 0.78 * diffuse + vec3(spec + rim);
+}
+
+void main() {
+    vec3 n = normalize(vNormalView);
+    if (!gl_FrontFacing) n = -n;
+    vec3 base = clamp(uColor.rgb, 0.0, 1.0);
+    float alpha = clamp(uColor.a, 0.0, 1.0);
+
+    if (uStyle == 1) {
+        vec3 p = vLocalPos;
+        float wire = 0.0;
+        if (abs(vLocalNormal.x) < 0.5) {
+            float around = (atan(p.z, p.y) / 6.2831853 + 0.5) * 16.0;
+            float along = (p.x + 0.5) * 4.0;
+            wire = max(Line(abs(fract(around + 0.5) - 0.5), 0.05, fwidth(around)),
+                       Line(abs(fract(along + 0.5) - 0.5), 0.03, fwidth(along)));
+        } else {
+            float r = length(p.yz) * 2.0;
+            float spoke = (atan(p.z, p.y) / 6.2831853 + 0.5) * 8.0;
+            float ring = r * 3.0;
+            wire = max(Line(abs(fract(ring + 0.5) - 0.5), 0.04, fwidth(ring)),
+                       Line(abs(fract(spoke + 0.5) - 0.5), 0.04 / max(r, 0.05), fwidth(spoke)));
+        }
+        float facing = abs(dot(n, normalize(-vPosView)));
+        float glass = (0.10 + 0.35 * pow(1.0 - facing, 2.0)) * alpha;
+        vec3 metal = Shade(mix(base, vec3(1.0), 0.45), n, 24.0, 0.6);
+        vec3 pane = Shade(base, n, 64.0, 0.8);
+        fragColor = vec4(mix(pane, metal, wire), mix(glass, 0.9 * alpha, wire));
+        return;
+    }
+
+    if (uDecal != 0 && uGlyphCount > 0) {
+        vec3 ln = normalize(vLocalNormal);
+        if (uDecal == 1) {
+            vec2 p = BadgeCoord(ln, ln) / 0.5;
+            float r = length(p);
+            float pixel = fwidth(r);
+            float badge = 1.0 - smoothstep(1.0 - pixel, 1.0 + pixel, r);
+            base = mix(base, mix(base, vec3(1.0), 0.92), badge);
+            if (r < 1.0) base = mix(base, clamp(uLabelColor.rgb, 0.0, 1.0), GlyphCoverage(p) * uLabelColor.a);
+        } else if (uDecal == 2 && max(abs(ln.x), max(abs(ln.y), abs(ln.z))) > 0.99) {
+            vec2 p = BadgeCoord(ln, vLocalPos) * 2.0;
+            base = mix(base, clamp(uLabelColor.rgb, 0.0, 1.0), GlyphCoverage(p) * uLabelColor.a);
+        }
+    }
+    float shininess = uDecal == 1 ? 60.0 : 24.0;
+    fragColor = vec4(Shade(base, n, shininess, uDecal == 1 ? 0.55 : 0.25), alpha);
+}
+)";
+
+std::uint32_t Compile(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        std::fprintf(stderr, "varenda: 3D shader does not compile: %s\n", log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+// Decodes the first code points of a UTF-8 label.
+int DecodeLabel(const std::string& text, unsigned (&out)[4]) {
+    int count = 0;
+    for (std::size_t i = 0; i < text.size() && count < 4;) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        unsigned cp = c;
+        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        if (extra) cp = c & (0x3F >> extra);
+        ++i;
+        for (int k = 0; k < extra && i < text.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+        out[count++] = cp;
+    }
+    return count;
+}
+
+}  // namespace
+
+Renderer3D::~Renderer3D() {
+    for (Mesh* m : {&sphere_, &box_, &cylinder_, &drum_}) {
+        if (m->vao) glDeleteVertexArrays(1, &m->vao);
+        if (m->vbo) glDeleteBuffers(1, &m->vbo);
+        if (m->ibo) glDeleteBuffers(1, &m->ibo);
+    }
+    if (program_) glDeleteProgram(program_);
+}
+
+Renderer3D::Mesh Renderer3D::Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices) {
+    Mesh mesh;
+    glGenVertexArrays(1, &mesh.vao);
+    glBindVertexArray(mesh.vao);
+    glGenBuffers(1, &mesh.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &mesh.ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
+    mesh.indexCount = static_cast<int>(indices.size());
+    return mesh;
+}
+
+bool Renderer3D::Init() {
+    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (!vs || !fs) return false;
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        std::fprintf(stderr, "varenda: 3D shaders do not link\n");
+        return false;
+    }
+    uModel_ = glGetUniformLocation(program_, "uModel");
+    uView_ = glGetUniformLocation(program_, "uView");
+    uProj_ = glGetUniformLocation(program_, "uProj");
+    uNormal_ = glGetUniformLocation(program_, "uNormal");
+    uColor_ = glGetUniformLocation(program_, "uColor");
+    uStyle_ = glGetUniformLocation(program_, "uStyle");
+    uDecal_ = glGetUniformLocation(program_, "uDecal");
+    uFont_ = glGetUniformLocation(program_, "uFont");
+    uGlyphCount_ = glGetUniformLocation(program_, "uGlyphCount");
+    uGlyphQuad_ = glGetUniformLocation(program_, "uGlyphQuad");
+    uGlyphUv_ = glGetUniformLocation(program_, "uGlyphUv");
+    uLabelColor_ = glGetUniformLocation(program_, "uLabelColor");
+    uLight_ = glGetUniformLocation(program_, "uLight");
+
+    auto build = [this](auto&& fill) {
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+        MeshBuilder b{&vertices, &indices};
+        fill(b);
+        return Upload(vertices, indices);
+    };
+    sphere_ = build([](MeshBuilder& b) { BuildSphere(b, 24, 36); });
+    box_ = build([](MeshBuilder& b) { BuildBox(b); });
+    cylinder_ = build([](MeshBuilder& b) { BuildCylinder(b, 40, false); });
+    drum_ = build([](MeshBuilder& b) { BuildCylinder(b, 64, true); });
+    return true;
+}
+
+void Renderer3D::Draw(const Scene& scene, const Camera& camera, int x, int y, int width, int height,
+                      const ImFont* labelFont, std::uint32_t fontTexture) {
+    drawn_ = 0;
+    if (!program_ || width <= 0 || height <= 0) return;
+
+    struct Item {
+        const GameObject* object;
+        Mat4 model;
+        Mat4 rotation;
+        Vec3 scale;
+        float depth;
+        bool transparent;
+    };
+    const Mat4 view = LookAt(camera.position, camera.target, camera.up);
+    float distance = std::max((camera.target - camera.position).Length(), 0.1f);
+    const Mat4 proj = Perspective(std::clamp(camera.fovDegrees, 5.0f, 150.0f), static_cast<float>(width) / height,
+                                  std::max(0.01f, distance * 0.01f), distance * 60 + 20);
+
+    std::vector<Item> items;
+    for (const auto& owned : scene.Objects()) {
+        const GameObject& o = *owned;
+        if (!o.render || !o.ActiveInHierarchy()) continue;
+        Vec3 position = o.transform.Position();
+        Mat4 rotation = FromRotation(o.transform.Rotation());
+        Vec3 s = MeshScale(*o.render);
+        Mat4 scale = Mat4::Identity();
+        scale.at(0, 0) = s.x, scale.at(1, 1) = s.y, scale.at(2, 2) = s.z;
+        Mat4 translate = Mat4::Identity();
+        translate.at(0, 3) = position.x, translate.at(1, 3) = position.y, translate.at(2, 3) = position.z;
+        Mat4 viewPos = view * translate;
+        bool transparent = o.render->mesh == MeshKind::Drum || o.render->color.a < 0.999f;
+        items.push_back({&o, translate * rotation * scale, rotation, s, viewPos.at(2, 3), transparent});
+    }
+    if (items.empty()) return;
+    // Opaque objects first; see-through ones after them, farthest first.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.transparent != b.transparent) return !a.transparent;
+        return a.transparent && a.depth < b.depth;
+    });
+
+    glViewport(x, y, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+
+    glUseProgram(program_);
+    glUniformMatrix4fv(uView_, 1, GL_FALSE, view.m.data());
+    glUniformMatrix4fv(uProj_, 1, GL_FALSE, proj.m.data());
+    // The light comes from above, a little to the left, and from the viewer's side.
+    glUniform3f(uLight_, -0.35f, 0.75f, 0.6f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, fontTexture);
+    glUniform1i(uFont_, 0);
+
+    bool blending = false;
+    for (const Item& item : items) {
+        const RenderDesc& d = *item.object->render;
+        if (item.transparent && !blending) {
+            blending = true;
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        glUniformMatrix4fv(uModel_, 1, GL_FALSE, item.model.m.data());
+        // Normals: the view's and the object's rotation, with the inverse of the object's scale.
+        Mat4 vr = view * item.rotation;
+        float normal[9];
+        const float inv[3] = {1 / item.scale.x, 1 / item.scale.y, 1 / item.scale.z};
+        for (int col = 0; col < 3; ++col)
+            for (int row = 0; row < 3; ++row) normal[col * 3 + row] = vr.at(row, col) * inv[col];
+        glUniformMatrix3fv(uNormal_, 1, GL_FALSE, normal);
+        glUniform4f(uColor_, d.color.r, d.color.g, d.color.b, d.color.a);
+        glUniform1i(uStyle_, d.mesh == MeshKind::Drum ? 1 : 0);
+
+        int glyphs = 0;
+        if (!d.label.empty() && labelFont && d.mesh != MeshKind::Drum) {
+            unsigned codes[4];
+            int count = DecodeLabel(d.label, codes);
+            float quads[16], uvs[16];
+            float pen = 0, minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+            for (int i = 0; i < count; ++i) {
+                const ImFontGlyph* g = labelFont->FindGlyph(static_cast<ImWchar>(codes[i]));
+                if (!g) continue;
+                float* q = quads + glyphs * 4;
+                q[0] = pen + g->X0, q[1] = g->Y0, q[2] = pen + g->X1, q[3] = g->Y1;
+                float* uv = uvs + glyphs * 4;
+                uv[0] = g->U0, uv[1] = g->V0, uv[2] = g->U1, uv[3] = g->V1;
+                minX = std::min(minX, q[0]), maxX = std::max(maxX, q[2]);
+                minY = std::min(minY, q[1]), maxY = std::max(maxY, q[3]);
+                pen += g->AdvanceX;
+                ++glyphs;
+            }
+            if (glyphs > 0 && maxX > minX && maxY > minY) {
+                // Fit the ink in the badge: at most 1.3 wide and 0.95 high, centred.
+                float fit = std::min(1.3f / (maxX - minX), 0.95f / (maxY - minY));
+                float cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
+                for (int i = 0; i < glyphs * 4; i += 2) {
+                    quads[i] = (quads[i] - cx) * fit;
+                    quads[i + 1] = (quads[i + 1] - cy) * fit;
+                }
+                glUniform4fv(uGlyphQuad_, glyphs, quads);
+                glUniform4fv(uGlyphUv_, glyphs, uvs);
+            } else {
+                glyphs = 0;
+            }
+        }
+        glUniform1i(uGlyphCount_, glyphs);
+        glUniform4f(uLabelColor_, d.labelColor.r, d.labelColor.g, d.labelColor.b, d.labelColor.a);
+        glUniform1i(uDecal_, d.mesh == MeshKind::Sphere ? 1 : 2);
+
+        const Mesh& mesh = d.mesh == MeshKind::Sphere     ? sphere_
+                           : d.mesh == MeshKind::Box      ? box_
+                           : d.mesh == MeshKind::Cylinder ? cylinder_
+                                                          : drum_;
+        glBindVertexArray(mesh.vao);
+        if (d.mesh == MeshKind::Drum) {
+            // The far side of the cage first, then the near side over it.
+            glCullFace(GL_FRONT);
+            glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+            glCullFace(GL_BACK);
+        }
+        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++drawn_;
+    }
+
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace varenda::frontend

@@ -1,0 +1,368 @@
+// Drawing widgets and reading the pointer over them.
+#include "WidgetPainter.h"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "Fonts.h"
+#include "Gl.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace varenda::frontend {
+namespace {
+
+// Corner radius of rounded widgets (unit: canvas pixel).
+constexpr float kRadius = 22;
+constexpr float kFieldRadius = 14;
+
+ImU32 ToU32(Color c, float alpha = 1) { return ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, c.a * alpha}); }
+
+Color Mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+Color Saturated(Color c) {
+    return {std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
+            std::clamp(c.a, 0.0f, 1.0f)};
+}
+Color Lighter(Color c, float t) { return Mix(Saturated(c), {1, 1, 1, c.a}, t); }
+Color Darker(Color c, float t) { return Mix(Saturated(c), {0, 0, 0, c.a}, t); }
+Color Greyed(Color c) {
+    c = Saturated(c);
+    float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+    return Mix(c, {grey, grey, grey, c.a}, 0.75f);
+}
+
+void Walk(const GameObject& o, bool underBackdrop, WidgetOrder& order) {
+    if (!o.ActiveSelf()) return;
+    bool backdrop = underBackdrop || (o.HasWidget() && o.GetWidget().layer == WidgetLayer::Backdrop);
+    if (o.HasWidget()) (backdrop ? order.backdrop : order.overlay).push_back(&o);
+    for (const GameObject* child : o.Children()) Walk(*child, backdrop, order);
+}
+
+bool CatchesPointer(const GameObject& o) {
+    const Widget& w = o.GetWidget();
+    switch (w.kind) {
+        case WidgetKind::Label: return false;
+        case WidgetKind::Panel:
+        case WidgetKind::Image: return w.color.a > 0.01f || !w.picture.empty();
+        default: return true;
+    }
+}
+
+bool Answers(const GameObject& o) {
+    WidgetKind k = o.GetWidget().kind;
+    return k == WidgetKind::Button || k == WidgetKind::Slider || k == WidgetKind::InputField;
+}
+
+bool Contains(const GameObject& o, float x, float y) {
+    Rect r = o.CanvasRect();
+    if (o.GetWidget().shape == WidgetShape::Circle) {
+        float radius = std::min(r.w, r.h) / 2, dx = x - (r.x + r.w / 2), dy = y - (r.y + r.h / 2);
+        return dx * dx + dy * dy <= radius * radius;
+    }
+    return r.Contains(x, y);
+}
+
+// Draws a filled shape; a Rounded one with a corner radius of `radius` window pixels.
+void Fill(ImDrawList& list, Rect r, WidgetShape shape, ImU32 color, float radius) {
+    ImVec2 a{r.x, r.y}, b{r.x + r.w, r.y + r.h};
+    switch (shape) {
+        case WidgetShape::Rectangle: list.AddRectFilled(a, b, color); break;
+        case WidgetShape::Rounded: list.AddRectFilled(a, b, color, std::min({radius, r.w / 2, r.h / 2})); break;
+        case WidgetShape::Circle:
+            list.AddCircleFilled({r.x + r.w / 2, r.y + r.h / 2}, std::min(r.w, r.h) / 2, color, 64);
+            break;
+    }
+}
+
+Rect Offset(Rect r, float dx, float dy) { return {r.x + dx, r.y + dy, r.w, r.h}; }
+
+std::uint32_t LoadPicture(const std::string& path) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return 0;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return 0;
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(image.width), static_cast<GLsizei>(image.height), 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return texture;
+}
+
+}  // namespace
+
+WidgetOrder OrderWidgets(const Scene& scene) {
+    WidgetOrder order;
+    for (const auto& o : scene.Objects())
+        if (!o->Parent()) Walk(*o, false, order);
+    return order;
+}
+
+const GameObject* PressTarget(const WidgetOrder& order, float x, float y) {
+    const GameObject* top = nullptr;
+    for (const auto* list : {&order.backdrop, &order.overlay})
+        for (const GameObject* o : *list)
+            if (CatchesPointer(*o) && Contains(*o, x, y)) top = o;
+    // The press goes to the widget it landed on or to the control holding it.
+    for (const GameObject* o = top; o; o = o->Parent())
+        if (o->HasWidget() && Answers(*o)) return o;
+    return nullptr;
+}
+
+WidgetPainter::~WidgetPainter() {
+    for (auto& [path, texture] : pictures_)
+        if (texture) glDeleteTextures(1, &texture);
+}
+
+std::uint32_t WidgetPainter::Picture(const std::string& path) {
+    auto it = pictures_.find(path);
+    if (it == pictures_.end()) it = pictures_.emplace(path, LoadPicture(path)).first;
+    return it->second;
+}
+
+void WidgetPainter::DrawText(ImDrawList& list, const std::string& text, Rect r, float canvasSize, Color color,
+                             int align, bool bold, float padding) {
+    if (text.empty()) return;
+    const float wrapWidth = std::max(1.0f, r.w - 2 * padding);
+    float size = canvasSize * layout_.scale;
+    ImFont* font = nullptr;
+    struct Line {
+        const char* begin;
+        const char* end;
+        float width;
+    };
+    std::vector<Line> lines;
+    const char* all = text.data();
+    const char* stop = all + text.size();
+    // Lays the text out in lines that fit the width; shrinks it a little where it would not fit.
+    for (int attempt = 0; attempt < 7; ++attempt) {
+        font = fonts_.Pick(bold ? FontWeight::Bold : FontWeight::Regular, size);
+        if (!font) return;
+        float fontScale = size / font->FontSize;
+        lines.clear();
+        bool overflow = false;
+        for (const char* p = all; p <= stop;) {
+            const char* paragraphEnd = static_cast<const char*>(std::memchr(p, '\n', stop - p));
+            if (!paragraphEnd) paragraphEnd = stop;
+            const char* s = p;
+            do {
+                const char* cut = font->CalcWordWrapPositionA(fontScale, s, paragraphEnd, wrapWidth);
+                if (cut == s) cut = std::min(paragraphEnd, s + 1);
+                const char* e = cut;
+                while (e > s && (e[-1] == ' ')) --e;
+                float width = font->CalcTextSizeA(size, FLT_MAX, 0, s, e).x;
+                overflow |= width > wrapWidth + 0.5f;
+                lines.push_back({s, e, width});
+                s = cut;
+                while (s < paragraphEnd && *s == ' ') ++s;
+            } while (s < paragraphEnd);
+            p = paragraphEnd + 1;
+        }
+        float height = lines.size() * size * 1.15f;
+        if ((!overflow && height <= r.h + 0.5f) || attempt == 6) break;
+        size *= 0.9f;
+    }
+    const float lineHeight = size * 1.15f;
+    float y = r.y + (r.h - lines.size() * lineHeight) / 2 + (lineHeight - size) / 2;
+    ImU32 col = ToU32(color);
+    for (const Line& line : lines) {
+        float x = align == 0 ? r.x + padding : align == 2 ? r.x + r.w - padding - line.width
+                                                          : r.x + (r.w - line.width) / 2;
+        list.AddText(font, size, {std::round(x), std::round(y)}, col, line.begin, line.end);
+        y += lineHeight;
+    }
+}
+
+void WidgetPainter::DrawInputField(Engine& engine, const GameObject& o, Rect r, ImDrawList& list, bool hot) {
+    const Widget& w = o.GetWidget();
+    const float s = layout_.scale;
+    const std::string& name = o.Name();
+    std::string& buffer = editing_[name];
+    const bool editingNow = activeField_ == name;
+    if (!editingNow) buffer = w.text;
+
+    Color fill = w.interactable ? w.color : Greyed(w.color);
+    Fill(list, Offset(r, 0, 3 * s), w.shape, IM_COL32(0, 0, 0, 60), kFieldRadius * s);
+    Fill(list, r, w.shape, ToU32(fill), kFieldRadius * s);
+    float rounding = w.shape == WidgetShape::Rectangle ? 0 : std::min(kFieldRadius * s, r.h / 2);
+    list.AddRect({r.x, r.y}, {r.x + r.w, r.y + r.h},
+                 editingNow ? ToU32(Color::Hex(0xF2C230)) : ToU32(Darker(fill, 0.25f)), rounding, 0,
+                 (editingNow ? 3.0f : 1.5f) * s);
+
+    const float size = w.fontSize * s;
+    ImFont* font = fonts_.Pick(FontWeight::Regular, size);
+    const float padX = 16 * s;
+    ImGui::PushID(name.c_str());
+    ImGui::PushFont(font);
+    ImGui::SetWindowFontScale(size / font->FontSize);
+    ImGui::PushStyleColor(ImGuiCol_FrameBg, IM_COL32(0, 0, 0, 0));
+    ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, IM_COL32(0, 0, 0, 0));
+    ImGui::PushStyleColor(ImGuiCol_FrameBgActive, IM_COL32(0, 0, 0, 0));
+    ImGui::PushStyleColor(ImGuiCol_Text, ToU32(w.textColor));
+    ImGui::PushStyleColor(ImGuiCol_TextDisabled, ToU32(Mix(w.textColor, fill, 0.55f)));
+    ImGui::PushStyleColor(ImGuiCol_TextSelectedBg, ToU32(Color::Hex(0xF2C230, 0.45f)));
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 0);
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0);
+    // A field under another widget (a modal card) must not take the press meant for that one.
+    const bool blocked = !w.interactable || (!hot && !editingNow);
+    ImGui::PushStyleVar(ImGuiStyleVar_DisabledAlpha, w.interactable ? 1.0f : 0.6f);
+    ImGui::BeginDisabled(blocked);
+    bool changed = false;
+    ImGui::SetCursorScreenPos({r.x, r.y});
+    if (w.multiline) {
+        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {padX, 12 * s});
+        changed = ImGui::InputTextMultiline("##field", &buffer, {r.w, r.h});
+        if (buffer.empty() && !ImGui::IsItemActive() && !w.placeholder.empty())
+            list.AddText(font, size, {r.x + padX, r.y + 12 * s}, ToU32(Mix(w.textColor, fill, 0.55f)),
+                         w.placeholder.c_str());
+    } else {
+        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {padX, std::max(0.0f, (r.h - size) / 2)});
+        ImGui::SetNextItemWidth(r.w);
+        changed = ImGui::InputTextWithHint("##field", w.placeholder.c_str(), &buffer);
+    }
+    bool active = ImGui::IsItemActive();
+    ImGui::PopStyleVar();
+    ImGui::EndDisabled();
+    ImGui::PopStyleVar(4);
+    ImGui::PopStyleColor(6);
+    ImGui::SetWindowFontScale(1);
+    ImGui::PopFont();
+    ImGui::PopID();
+
+    if (changed) engine.GetInput().Type(name, buffer);
+    if (active) activeField_ = name;
+    else if (editingNow) activeField_.clear();
+}
+
+void WidgetPainter::DrawWidget(Engine& engine, const GameObject& o, ImDrawList& list, const GameObject* hot) {
+    const Widget& w = o.GetWidget();
+    const Rect r = layout_.ToWindow(o.CanvasRect());
+    const float s = layout_.scale;
+    const int align = w.align == TextAlign::Left ? 0 : w.align == TextAlign::Right ? 2 : 1;
+    const ImGuiIO& io = ImGui::GetIO();
+    switch (w.kind) {
+        case WidgetKind::Panel:
+            if (w.color.a <= 0.004f) break;
+            if (w.shape != WidgetShape::Rectangle && w.color.a >= 0.99f)
+                Fill(list, Offset(r, 0, 6 * s), w.shape, IM_COL32(0, 0, 0, 70), kRadius * s);
+            Fill(list, r, w.shape, ToU32(w.color), kRadius * s);
+            break;
+        case WidgetKind::Image:
+            if (!w.picture.empty()) {
+                if (std::uint32_t texture = Picture(w.picture)) {
+                    float rounding = w.shape == WidgetShape::Circle    ? std::min(r.w, r.h) / 2
+                                     : w.shape == WidgetShape::Rounded ? std::min(kRadius * s, r.h / 2)
+                                                                       : 0;
+                    list.AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)),
+                                         {r.x, r.y}, {r.x + r.w, r.y + r.h}, {0, 0}, {1, 1}, ToU32(w.color), rounding);
+                    break;
+                }
+            }
+            if (w.color.a > 0.004f) Fill(list, r, w.shape, ToU32(w.color), kRadius * s);
+            break;
+        case WidgetKind::Label:
+            DrawText(list, w.text, r, w.fontSize, w.color, align, w.fontSize >= 40, 0);
+            break;
+        case WidgetKind::Button: {
+            const bool isHot = hot == &o && w.interactable;
+            const bool held = isHot && pressed_ == o.Name() && io.MouseDown[0];
+            Color fill = !w.interactable ? Greyed(w.color) : held ? Darker(w.color, 0.18f)
+                                                          : isHot && pressed_.empty() ? Lighter(w.color, 0.10f)
+                                                                                      : Saturated(w.color);
+            const float sink = held ? 3 * s : 0;
+            if (w.color.a >= 0.5f && !held) Fill(list, Offset(r, 0, 5 * s), w.shape, IM_COL32(0, 0, 0, 80), kRadius * s);
+            Rect face = Offset(r, 0, sink);
+            Fill(list, face, w.shape, ToU32(fill), kRadius * s);
+            if (w.shape != WidgetShape::Circle && w.color.a >= 0.5f) {
+                // A faint light edge along the top gives the button some relief.
+                float rounding = w.shape == WidgetShape::Rounded ? std::min({kRadius * s, r.w / 2, r.h / 2}) : 0;
+                list.AddRect({face.x + 1, face.y + 1}, {face.x + face.w - 1, face.y + face.h - 1},
+                             ToU32(Color{1, 1, 1, 0.12f}), rounding, 0, 1.5f * s);
+            }
+            Color text = w.interactable ? w.textColor : Mix(Saturated(w.textColor), fill, 0.5f);
+            DrawText(list, w.text, face, w.fontSize, text, align, true, 18 * s);
+            break;
+        }
+        case WidgetKind::Slider: {
+            const float range = w.maxValue - w.minValue;
+            const float knob = std::min(r.h / 2, 22 * s);
+            const float left = r.x + knob, width = std::max(1.0f, r.w - 2 * knob);
+            if (pressed_ == o.Name() && io.MouseDown[0] && w.interactable && range > 0) {
+                float t = std::clamp((io.MousePos.x - left) / width, 0.0f, 1.0f);
+                float value = w.minValue + t * range;
+                if (w.wholeNumbers) value = std::round(value);
+                if (value != w.value) engine.GetInput().SetSlider(o.Name(), value);
+            }
+            float t = range > 0 ? std::clamp((w.value - w.minValue) / range, 0.0f, 1.0f) : 0;
+            Color bar = w.interactable ? Saturated(w.color) : Greyed(w.color);
+            float cy = r.y + r.h / 2, track = 6 * s;
+            list.AddRectFilled({left, cy - track}, {left + width, cy + track}, IM_COL32(255, 255, 255, 45), track);
+            list.AddRectFilled({left, cy - track}, {left + width * t, cy + track}, ToU32(bar), track);
+            ImVec2 centre{left + width * t, cy};
+            list.AddCircleFilled({centre.x, centre.y + 3 * s}, knob, IM_COL32(0, 0, 0, 70), 40);
+            list.AddCircleFilled(centre, knob, ToU32(w.interactable ? Color::White() : Greyed(Color::White())), 40);
+            list.AddCircleFilled(centre, knob * 0.45f, ToU32(bar), 32);
+            if (hot == &o && w.interactable) list.AddCircle(centre, knob + 3 * s, ToU32(bar, 0.5f), 40, 3 * s);
+            break;
+        }
+        case WidgetKind::InputField: DrawInputField(engine, o, r, list, hot == &o); break;
+    }
+}
+
+void WidgetPainter::Paint(Engine& engine, const CanvasLayout& layout, const std::function<void(ImDrawList&)>& between) {
+    layout_ = layout;
+    const Scene& scene = engine.CurrentScene();
+    if (scene_ != scene.Name() || sceneObjects_ != &scene) {
+        // A new screen: nothing is held or being edited on it yet.
+        scene_ = scene.Name();
+        sceneObjects_ = &scene;
+        pressed_.clear();
+        editing_.clear();
+        activeField_.clear();
+    }
+    WidgetOrder order = OrderWidgets(scene);
+
+    const ImGuiIO& io = ImGui::GetIO();
+    const bool overCanvas = ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+    const GameObject* hot = nullptr;
+    if (overCanvas)
+        hot = PressTarget(order, layout.ToCanvasX(io.MousePos.x), layout.ToCanvasY(io.MousePos.y));
+    if (io.MouseClicked[0]) pressed_ = hot && hot->GetWidget().interactable ? hot->Name() : std::string();
+
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    Rect canvas = layout.CanvasArea();
+    list.PushClipRect({canvas.x, canvas.y}, {canvas.x + canvas.w, canvas.y + canvas.h}, true);
+    for (const GameObject* o : order.backdrop) DrawWidget(engine, *o, list, hot);
+    if (between) between(list);
+    for (const GameObject* o : order.overlay) DrawWidget(engine, *o, list, hot);
+    list.PopClipRect();
+
+    if (io.MouseReleased[0]) {
+        // A click is a press and a release on the same button.
+        if (!pressed_.empty() && hot && hot->Name() == pressed_ && hot->GetWidget().kind == WidgetKind::Button)
+            engine.GetInput().Click(pressed_);
+        pressed_.clear();
+    }
+}
+
+}  // namespace varenda::frontend

@@ -1,0 +1,67 @@
+// Draws a screen's widgets with Dear ImGui from the engine's widget data, and turns the user's
+// taps, drags and typing into the engine's input: a button click, a slider move, typed text.
+// It first decides what the pointer is over (the topmost widget, as drawn), then draws.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CanvasLayout.h"
+#include "platform/Math.h"
+
+struct ImDrawList;
+
+namespace varenda {
+class Engine;
+class GameObject;
+class Scene;
+}  // namespace varenda
+
+namespace varenda::frontend {
+
+class Fonts;
+
+/// The shown widgets of a screen in drawing order: the tree walked from the roots in creation
+/// order, each object before its children, hidden objects left out with everything under them.
+/// Backdrop widgets (and what lies under them) come in `backdrop`, the rest in `overlay`.
+struct WidgetOrder {
+    std::vector<const GameObject*> backdrop;
+    std::vector<const GameObject*> overlay;
+};
+WidgetOrder OrderWidgets(const Scene& scene);
+
+/// The object that a press at canvas point (x, y) goes to: the topmost widget under the point
+/// that catches the pointer (anything but a label or a clear panel), then the nearest button,
+/// slider or input field at or above it. Nullptr when the press lands on nothing that answers.
+const GameObject* PressTarget(const WidgetOrder& order, float x, float y);
+
+class WidgetPainter {
+public:
+    explicit WidgetPainter(const Fonts& fonts) : fonts_(fonts) {}
+    ~WidgetPainter();
+
+    /// Draws the widgets into the current ImGui window and queues the input they produced.
+    /// `between` runs after the backdrop and before the rest (the 3D view goes there).
+    void Paint(Engine& engine, const CanvasLayout& layout, const std::function<void(ImDrawList&)>& between);
+
+private:
+    void DrawWidget(Engine& engine, const GameObject& o, ImDrawList& list, const GameObject* hot);
+    void DrawInputField(Engine& engine, const GameObject& o, Rect r, ImDrawList& list, bool hot);
+    void DrawText(ImDrawList& list, const std::string& text, Rect r, float canvasSize, Color color, int align,
+                  bool bold, float padding);
+    std::uint32_t Picture(const std::string& path);
+
+    const Fonts& fonts_;
+    CanvasLayout layout_;
+    std::string pressed_;           // the widget a press went down on, until it is released
+    std::string scene_;             // the screen the press belongs to
+    const Scene* sceneObjects_ = nullptr;
+    std::string activeField_;       // the input field being edited
+    std::map<std::string, std::string> editing_;  // text of input fields while the user edits
+    std::map<std::string, std::uint32_t> pictures_;  // loaded pictures (0: could not be read)
+};
+
+}  // namespace varenda::frontend

@@ -1,0 +1,302 @@
+// The SDL2 + OpenGL window host.
+#include "WindowHost.h"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iostream>
+
+#include "Gl.h"
+#include "app/App.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+
+namespace varenda::frontend {
+namespace {
+
+// The bars beside a letterboxed canvas.
+constexpr float kLetterbox[3] = {0.02f, 0.03f, 0.05f};
+
+bool AllowedAddress(std::string_view url) {
+    for (std::string_view scheme : {"https://", "http://", "mailto:", "market://"})
+        if (url.substr(0, scheme.size()) == scheme) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string PreferredDataDir() {
+    char* path = SDL_GetPrefPath(nullptr, "varenda");
+    if (!path) return app::DefaultDataDir();
+    std::string dir = path;
+    SDL_free(path);
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+std::unique_ptr<WindowHost> WindowHost::Open(std::string& error) {
+    std::unique_ptr<WindowHost> host(new WindowHost());
+    if (!host->Init(error)) return nullptr;
+    return host;
+}
+
+bool WindowHost::Init(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display to open the window on (") + SDL_GetError() + ")";
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // depth lives in the off-screen target
+
+    int width = 0, height = 0;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) PhoneWindowSize(usable.w, usable.h, width, height);
+    else PhoneWindowSize(0, 0, width, height);
+    window_ = SDL_CreateWindow("Varenda", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error = std::string("cannot open a window (") + SDL_GetError() + ")";
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        error = std::string("no OpenGL 3.3 on this display (") + SDL_GetError() + ")";
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    SDL_GL_SetSwapInterval(1);
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.WindowPadding = {0, 0};
+    style.WindowBorderSize = 0;
+    style.WindowRounding = 0;
+    ImGui_ImplSDL2_InitForOpenGL(window_, context_);
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    imguiReady_ = true;
+
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    fonts_.Build(CanvasLayout::Fit(static_cast<float>(w), static_cast<float>(h)).scale);
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    io.Fonts->ClearTexData();  // the glyphs are on the GPU now
+
+    if (!renderer_->Init()) {
+        error = "the 3D shaders could not be built on this OpenGL";
+        return false;
+    }
+    // Typing is switched on while an input field is being edited (this shows the on-screen
+    // keyboard where the platform has one).
+    SDL_StopTextInput();
+    return true;
+}
+
+WindowHost::~WindowHost() {
+    if (context_) {
+        // The GL objects go while their context still exists.
+        painter_.reset();
+        renderer_.reset();
+        ReleaseTargets();
+        if (imguiReady_) {
+            ImGui_ImplOpenGL3_Shutdown();
+            ImGui_ImplSDL2_Shutdown();
+            ImGui::DestroyContext();
+        }
+        SDL_GL_DeleteContext(context_);
+    }
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void WindowHost::RebuildFonts(float scale) {
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    fonts_.Build(scale);
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+    ImGui::GetIO().Fonts->ClearTexData();
+}
+
+void WindowHost::ReleaseTargets() {
+    for (GLuint* fbo : {&msaaFbo_, &resolveFbo_})
+        if (*fbo) glDeleteFramebuffers(1, fbo), *fbo = 0;
+    for (GLuint* rb : {&msaaColor_, &msaaDepth_, &resolveColor_, &resolveDepth_})
+        if (*rb) glDeleteRenderbuffers(1, rb), *rb = 0;
+    targetW_ = targetH_ = 0;
+}
+
+void WindowHost::EnsureTargets(int width, int height) {
+    if (width == targetW_ && height == targetH_ && resolveFbo_) return;
+    ReleaseTargets();
+    targetW_ = width;
+    targetH_ = height;
+    auto make = [&](GLuint& fbo, GLuint& color, GLuint& depth, int samples) {
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glGenRenderbuffers(1, &color);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    };
+    make(resolveFbo_, resolveColor_, resolveDepth_, 0);
+    if (samples_ > 0 && !make(msaaFbo_, msaaColor_, msaaDepth_, samples_)) {
+        // No multisampling here: draw straight into the single-sampled target.
+        glDeleteFramebuffers(1, &msaaFbo_);
+        glDeleteRenderbuffers(1, &msaaColor_);
+        glDeleteRenderbuffers(1, &msaaDepth_);
+        msaaFbo_ = msaaColor_ = msaaDepth_ = 0;
+        samples_ = 0;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool WindowHost::PumpEvents(Engine& engine) {
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        ImGui_ImplSDL2_ProcessEvent(&e);
+        switch (e.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE && e.window.windowID == SDL_GetWindowID(window_))
+                    open = false;
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+                    // While a field is edited the key only closes the keyboard.
+                    if (!ImGui::GetIO().WantTextInput) engine.GetInput().PressCancel();
+                }
+                break;
+            default: break;
+        }
+    }
+    return open;
+}
+
+void WindowHost::Draw3D(const ImDrawList*, const ImDrawCmd* cmd) {
+    auto* self = static_cast<WindowHost*>(cmd->UserCallbackData);
+    const View3D& v = self->view3D_;
+    if (!v.engine) return;
+    Scene& scene = v.engine->CurrentScene();
+    const ImFont* font = self->fonts_.Largest();
+    auto texture = static_cast<std::uint32_t>(reinterpret_cast<std::intptr_t>(ImGui::GetIO().Fonts->TexID));
+    self->renderer_->Draw(scene, scene.camera, v.x, v.y, v.w, v.h, font, texture);
+}
+
+void WindowHost::Draw(Engine& engine) {
+    int fbW = 0, fbH = 0, winW = 0, winH = 0;
+    SDL_GL_GetDrawableSize(window_, &fbW, &fbH);
+    SDL_GetWindowSize(window_, &winW, &winH);
+    fbW = std::max(fbW, 1), fbH = std::max(fbH, 1), winW = std::max(winW, 1), winH = std::max(winH, 1);
+    EnsureTargets(fbW, fbH);
+    const CanvasLayout layout = CanvasLayout::Fit(static_cast<float>(winW), static_cast<float>(winH));
+    if (fonts_.NeedsRebuild(layout.scale)) RebuildFonts(layout.scale);
+    const float fbScaleX = static_cast<float>(fbW) / winW, fbScaleY = static_cast<float>(fbH) / winH;
+
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    const ImGuiIO& io = ImGui::GetIO();
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize(io.DisplaySize);
+    ImGui::Begin("##canvas", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                     ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoNav);
+    view3D_ = {};
+    painter_->Paint(engine, layout, [&](ImDrawList& list) {
+        const Camera& camera = engine.CurrentScene().camera;
+        if (!camera.enabled) return;
+        Rect v = layout.ToWindow(camera.viewport);
+        const Color& bg = camera.background;
+        if (bg.a > 0.004f)
+            list.AddRectFilled({v.x, v.y}, {v.x + v.w, v.y + v.h}, ImGui::ColorConvertFloat4ToU32({bg.r, bg.g, bg.b, bg.a}));
+        int x0 = static_cast<int>(v.x * fbScaleX + 0.5f), x1 = static_cast<int>((v.x + v.w) * fbScaleX + 0.5f);
+        int y0 = static_cast<int>(v.y * fbScaleY + 0.5f), y1 = static_cast<int>((v.y + v.h) * fbScaleY + 0.5f);
+        view3D_ = {&engine, x0, fbH - y1, x1 - x0, y1 - y0};
+        list.AddCallback(&WindowHost::Draw3D, this);
+        list.AddCallback(ImDrawCallback_ResetRenderState, nullptr);
+    });
+    ImGui::End();
+    engine.RunOnGUI();
+    ImGui::Render();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_ ? msaaFbo_ : resolveFbo_);
+    glViewport(0, 0, fbW, fbH);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(kLetterbox[0], kLetterbox[1], kLetterbox[2], 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    if (msaaFbo_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
+        glBlitFramebuffer(0, 0, fbW, fbH, 0, 0, fbW, fbH, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    frameDrawn_ = true;
+
+    if (io.WantTextInput != textInput_) {
+        textInput_ = io.WantTextInput;
+        if (textInput_) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
+}
+
+void WindowHost::Present() {
+    if (frameDrawn_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, targetW_, targetH_, 0, 0, targetW_, targetH_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    SDL_GL_SwapWindow(window_);
+}
+
+std::optional<Image> WindowHost::CaptureScreen() {
+    if (!frameDrawn_ || !resolveFbo_) return std::nullopt;
+    Image image;
+    image.width = targetW_;
+    image.height = targetH_;
+    const std::size_t row = static_cast<std::size_t>(targetW_) * 3;
+    std::vector<std::uint8_t> bottomUp(row * targetH_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, targetW_, targetH_, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    image.rgb.resize(bottomUp.size());
+    for (int y = 0; y < targetH_; ++y)
+        std::memcpy(image.rgb.data() + static_cast<std::size_t>(y) * row,
+                    bottomUp.data() + static_cast<std::size_t>(targetH_ - 1 - y) * row, row);
+    return image;
+}
+
+void WindowHost::PlaySound(std::string_view clip, float volume) { sound_.Play(clip, volume); }
+
+void WindowHost::OpenUrl(std::string_view url) {
+    // Only web, mail and store addresses: never a local file or program.
+    if (!AllowedAddress(url)) {
+        std::cerr << "varenda: not opening " << url << " (not a web address)\n";
+        return;
+    }
+    std::string address(url);
+    if (SDL_OpenURL(address.c_str()) != 0) std::cerr << "varenda: could not open " << address << ": " << SDL_GetError() << "\n";
+}
+
+}  // namespace varenda::frontend
