@@ -243,7 +243,7 @@ void WidgetPainter::DrawInputField(Engine& engine, const GameObject& o, Rect r, 
     bool active = ImGui::IsItemActive();
     ImGui::PopStyleVar();
     ImGui::EndDisabled();
-    ImGui::PopStyleVar(4);
+    ImGui::PopStyleVar(3);
     ImGui::PopStyleColor(6);
     ImGui::SetWindowFontScale(1);
     ImGui::PopFont();

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "core/MenuManager.h"
+#include "platform/Component.h"
+#include "platform/Engine.h"
 #include "platform/ScreenRegistry.h"
 #include "screens/Ui.h"
 
@@ -17,27 +19,50 @@ struct Entry {
     Color color;
 };
 
+/// Turns the main menu's lottery ball slowly about its own upright axis.
+class GiroDecorativo : public Component {
+public:
+    /// (unit: degree per second)
+    static constexpr float kSpeed = 40;
+    void Update() override { gameObject().transform.Rotate({0, 1, 0}, kSpeed * engine().GetTime().deltaTime); }
+};
+
+/// A numbered lottery ball turning above the app's name, in a small 3D view of its own.
+void AddDecorativeBall(Scene& scene, Rect area) {
+    scene.camera.enabled = true;
+    scene.camera.position = {0, 0, 3.2f};
+    scene.camera.target = {0, 0, 0};
+    scene.camera.fovDegrees = 30;
+    scene.camera.background = Color::Clear();  // the screen's background shows around the ball
+    scene.camera.viewport = area;
+    GameObject& ball = scene.Create("BolaDecorativa");
+    ball.render = RenderDesc{MeshKind::Sphere, {1.2f, 1.2f, 1.2f}, Color::Hex(0xF7F4EA), "7", theme::kMegaSena};
+    ball.transform.localRotation = Quat::Euler(18, 0, 0);
+    ball.AddComponent<GiroDecorativo>();
+}
+
 MenuManager& AddManager(Scene& scene) {
     GameObject& holder = scene.Create("MenuManager");
     return holder.AddComponent<MenuManager>();
 }
 
-void AddButtons(Scene& scene, MenuManager& menu, const std::vector<Entry>& entries, float top, float height) {
-    constexpr float kGap = 22;
+void AddButtons(Scene& scene, MenuManager& menu, const std::vector<Entry>& entries, float top, float height,
+                float gap) {
     float y = top;
     for (const Entry& e : entries) {
         auto op = e.operation;
         ui::Button(scene, e.name, nullptr, {60, y, kCanvasWidth - 120, height}, e.caption, [&menu, op] { (menu.*op)(); },
                    e.color);
-        y += height + kGap;
+        y += height + gap;
     }
 }
 
 void BuildMenu(Scene& scene) {
     ui::Background(scene);
     MenuManager& menu = AddManager(scene);
-    ui::Label(scene, "NomeApp", nullptr, {0, 90, kCanvasWidth, 100}, "Varenda", 88, theme::kAccent);
-    ui::Label(scene, "Subtitulo", nullptr, {0, 190, kCanvasWidth, 50}, "Sorteios das Loterias", theme::kBodySize,
+    AddDecorativeBall(scene, {280, 28, 160, 160});
+    ui::Label(scene, "NomeApp", nullptr, {0, 182, kCanvasWidth, 96}, "Varenda", 84, theme::kAccent);
+    ui::Label(scene, "Subtitulo", nullptr, {0, 274, kCanvasWidth, 44}, "Sorteios das Loterias", theme::kBodySize,
               theme::kTextMuted);
     AddButtons(scene, menu,
                {
@@ -49,7 +74,7 @@ void BuildMenu(Scene& scene) {
                    {"Resultados", "Resultados Oficiais", &MenuManager::Resultados, theme::kDiadeSorte},
                    {"EnviarMensagem", "Enviar Mensagem", &MenuManager::EnviarMensagem, theme::kNeutralButton},
                },
-               300, 118);
+               350, 112, 20);
     ui::Label(scene, "Rodape", nullptr, {0, 1210, kCanvasWidth, 40}, "Jogue com responsabilidade. Boa sorte!",
               theme::kSmallSize, theme::kTextMuted);
     menu.MenuSair = &ui::Confirmation(scene, "MenuSair", "Deseja sair do aplicativo?", "SairSim", "Sair",
@@ -62,7 +87,7 @@ void BuildSubMenu(Scene& scene, const char* title, const char* hint, const std::
     ui::TitleBar(scene, title, theme::kSurface);
     ui::BackButton(scene);
     ui::Label(scene, "Dica", nullptr, {40, 150, kCanvasWidth - 80, 60}, hint, theme::kBodySize, theme::kTextMuted);
-    AddButtons(scene, menu, entries, 240, 140);
+    AddButtons(scene, menu, entries, 236, 150, 26);
 }
 
 void BuildGlobodaSorte(Scene& scene) {

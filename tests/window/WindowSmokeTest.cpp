@@ -1,0 +1,117 @@
+// The real app in a real window (under Xvfb): a user's walk through the menus, captured as PNG
+// screenshots that must show the screens, and the plain message when there is no display.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/Files.h"
+#include "platform/Host.h"
+#include "support/TestApp.h"
+
+namespace varenda {
+namespace {
+
+using testing::TempFolder;
+
+std::optional<Image> ReadPng(const std::string& path) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
+    png.format = PNG_FORMAT_RGB;
+    Image image;
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.rgb.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr)) return std::nullopt;
+    return image;
+}
+
+// Share of pixels that differ clearly between two pictures of the same size.
+double DifferentShare(const Image& a, const Image& b) {
+    if (a.width != b.width || a.height != b.height) return 1;
+    std::size_t differ = 0, pixels = a.rgb.size() / 3;
+    for (std::size_t i = 0; i < pixels; ++i) {
+        int d = 0;
+        for (int c = 0; c < 3; ++c) d += std::abs(a.rgb[i * 3 + c] - b.rgb[i * 3 + c]);
+        if (d > 24) ++differ;
+    }
+    return static_cast<double>(differ) / pixels;
+}
+
+std::size_t DistinctColours(const Image& image) {
+    std::set<unsigned> colours;
+    for (std::size_t i = 0; i + 2 < image.rgb.size(); i += 3)
+        colours.insert(image.rgb[i] << 16 | image.rgb[i + 1] << 8 | image.rgb[i + 2]);
+    return colours.size();
+}
+
+int RunCommand(const std::string& command) {
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool HaveXvfb() { return RunCommand("command -v xvfb-run >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1") == 0; }
+
+TEST(WindowSmoke, WalksTheMenusInARealWindowAndCapturesThem) {
+    if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps installs it)";
+    TempFolder work, data;
+    const std::string dir = work.Path();
+    std::ofstream(dir + "/walk.txt") << "frames 3\n"
+                                        "expect-screen Menu\n"
+                                        "screenshot " << dir << "/menu.png\n"
+                                        "press GlobodaSorte\n"
+                                        "frames 2\n"
+                                        "expect-screen GlobodaSorte\n"
+                                        "screenshot " << dir << "/globo.png\n"
+                                        "back\n"
+                                        "frames 2\n"
+                                        "expect-screen Menu\n"
+                                        "screenshot " << dir << "/menu-again.png\n"
+                                        "press SorteioAutomatico\n"
+                                        "frames 2\n"
+                                        "expect-screen SorteioAutomatico\n"
+                                        "screenshot " << dir << "/automatico.png\n"
+                                        "back\n"
+                                        "frames 2\n"
+                                        "expect-screen Menu\n";
+    std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 720x1280x24' '" VARENDA_BINARY
+                          "' --data-dir '" + data.Path() + "' --script '" + dir + "/walk.txt' >'" + dir +
+                          "/out.txt' 2>&1";
+    int code = RunCommand(command);
+    ASSERT_EQ(code, 0) << Files::Read(dir + "/out.txt").value_or("");
+
+    std::optional<Image> menu = ReadPng(dir + "/menu.png"), globo = ReadPng(dir + "/globo.png"),
+                         menuAgain = ReadPng(dir + "/menu-again.png"), automatico = ReadPng(dir + "/automatico.png");
+    ASSERT_TRUE(menu && globo && menuAgain && automatico);
+    EXPECT_EQ(menu->width, 720);
+    EXPECT_EQ(menu->height, 1280);
+    // Not blank: text, coloured buttons and the lit ball give many colours.
+    for (const Image* shot : {&*menu, &*globo, &*automatico}) EXPECT_GT(DistinctColours(*shot), 200u);
+    // Each screen looks like itself.
+    EXPECT_GT(DifferentShare(*menu, *globo), 0.10);
+    EXPECT_GT(DifferentShare(*globo, *automatico), 0.005);
+    EXPECT_LT(DifferentShare(*menu, *menuAgain), 0.02);  // only the turning ball moved
+}
+
+TEST(WindowSmoke, WithoutADisplayItSaysSoAndShowsTheHeadlessForm) {
+    TempFolder work, data;
+    std::ofstream(work.Path() + "/empty.txt") << "frames 1\n";
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '" VARENDA_BINARY "' --data-dir '" +
+                          data.Path() + "' --script '" + work.Path() + "/empty.txt' 2>'" + work.Path() + "/err.txt'";
+    int code = RunCommand(command);
+    std::string err = Files::Read(work.Path() + "/err.txt").value_or("");
+    EXPECT_NE(code, 0);
+    EXPECT_NE(err.find("no display"), std::string::npos) << err;
+    EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace varenda
