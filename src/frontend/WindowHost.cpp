@@ -94,6 +94,12 @@ bool WindowHost::Init(std::string& error) {
     ImGui_ImplOpenGL3_CreateDeviceObjects();
     io.Fonts->ClearTexData();  // the glyphs are on the GPU now
 
+    // A software rasteriser pays for every sample: draw single-sampled there.
+    const char* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    std::string rendererName = glRenderer ? glRenderer : "";
+    for (const char* software : {"llvmpipe", "softpipe", "SWR", "Software"})
+        if (rendererName.find(software) != std::string::npos) samples_ = 0;
+
     if (!renderer_->Init()) {
         error = "the 3D shaders could not be built on this OpenGL";
         return false;
