@@ -101,6 +101,41 @@ TEST(WindowSmoke, WalksTheMenusInARealWindowAndCapturesThem) {
     EXPECT_LT(DifferentShare(*menu, *menuAgain), 0.02);  // only the turning ball moved
 }
 
+// A real click and real keys, sent to the window by xdotool: the pointer goes through SDL and
+// ImGui to the button under it, and Escape is the back input.
+TEST(WindowSmoke, AClickOpensTheGlobeMenuAndEscapeLeadsBackThenAsksToExit) {
+    if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps installs it)";
+    if (RunCommand("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xdotool is not installed (scripts/install-deps installs it)";
+    TempFolder work, data;
+    const std::string dir = work.Path();
+    // The script tells the user's side when it is ready by writing a screenshot.
+    std::ofstream(dir + "/script.txt") << "frames 5\n"
+                                          "screenshot " << dir << "/ready.png\n"
+                                          "wait 3\n"
+                                          "expect-screen GlobodaSorte\n"
+                                          "screenshot " << dir << "/globo.png\n"
+                                          "wait 3\n"
+                                          "expect-screen Menu\n"
+                                          "expect-shown MenuSair\n";
+    // The "Globo da Sorte" button's middle, on the window of the phone's size.
+    std::ofstream(dir + "/user.sh") << "app=\"$1\"; dir=\"$2\"\n"
+                                       "\"$app\" --data-dir \"$3\" --script \"$dir/script.txt\" &\n"
+                                       "pid=$!\n"
+                                       "until_file() { n=0; while [ ! -s \"$1\" ] && [ $n -lt 300 ]; do sleep 0.1; n=$((n+1)); done; }\n"
+                                       "until_file \"$dir/ready.png\"\n"
+                                       "w=$(xdotool search --name '^Varenda$' | head -1)\n"
+                                       "xdotool mousemove --window \"$w\" 360 406 click 1\n"
+                                       "until_file \"$dir/globo.png\"\n"
+                                       "xdotool key --window \"$w\" Escape\n"
+                                       "sleep 0.3\n"
+                                       "xdotool key --window \"$w\" Escape\n"
+                                       "wait $pid\n";
+    std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 720x1280x24' sh '" + dir + "/user.sh' '" +
+                          VARENDA_BINARY + "' '" + dir + "' '" + data.Path() + "' >'" + dir + "/out.txt' 2>&1";
+    EXPECT_EQ(RunCommand(command), 0) << Files::Read(dir + "/out.txt").value_or("");
+}
+
 TEST(WindowSmoke, WithoutADisplayItSaysSoAndShowsTheHeadlessForm) {
     TempFolder work, data;
     std::ofstream(work.Path() + "/empty.txt") << "frames 1\n";
