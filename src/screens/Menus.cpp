@@ -57,6 +57,11 @@ void AddButtons(Scene& scene, MenuManager& menu, const std::vector<Entry>& entri
     }
 }
 
+void AddFooter(Scene& scene) {
+    ui::Label(scene, "Rodape", nullptr, {0, 1210, kCanvasWidth, 40}, "Jogue com responsabilidade. Boa sorte!",
+              theme::kSmallSize, theme::kTextMuted);
+}
+
 void BuildMenu(Scene& scene) {
     ui::Background(scene);
     MenuManager& menu = AddManager(scene);
@@ -75,8 +80,7 @@ void BuildMenu(Scene& scene) {
                    {"EnviarMensagem", "Enviar Mensagem", &MenuManager::EnviarMensagem, theme::kNeutralButton},
                },
                350, 112, 20);
-    ui::Label(scene, "Rodape", nullptr, {0, 1210, kCanvasWidth, 40}, "Jogue com responsabilidade. Boa sorte!",
-              theme::kSmallSize, theme::kTextMuted);
+    AddFooter(scene);
     menu.MenuSair = &ui::Confirmation(scene, "MenuSair", "Deseja sair do aplicativo?", "SairSim", "Sair",
                                       [&menu] { menu.SairSim(); }, "SairNao", "Ficar", [&menu] { menu.SairNao(); });
 }
@@ -88,6 +92,7 @@ void BuildSubMenu(Scene& scene, const char* title, const char* hint, const std::
     ui::BackButton(scene);
     ui::Label(scene, "Dica", nullptr, {40, 150, kCanvasWidth - 80, 60}, hint, theme::kBodySize, theme::kTextMuted);
     AddButtons(scene, menu, entries, 236, 150, 26);
+    AddFooter(scene);
 }
 
 void BuildGlobodaSorte(Scene& scene) {

@@ -80,6 +80,7 @@ GameObject& InputField(Scene& scene, std::string name, GameObject* parent, Rect 
 
 GameObject& TitleBar(Scene& scene, const std::string& caption, Color color) {
     GameObject& bar = Panel(scene, "BarraTitulo", nullptr, {0, 0, kCanvasWidth, 120}, color, WidgetShape::Rectangle);
+    Image(scene, "BarraTituloRealce", &bar, {0, 116, kCanvasWidth, 4}, theme::kAccent);
     Label(scene, "Titulo", &bar, {100, 0, kCanvasWidth - 200, 120}, caption, theme::kHeadingSize);
     return bar;
 }
