@@ -246,7 +246,7 @@ vec3 Shade(vec3 base, vec3 n, float shininess, float specular) {
     vec3 l = normalize(uLight);
     float diffuse = max(dot(n, l), 0.0);
     float sky = 0.5 + 0.5 * n.y;
-    vec3 ambient = base * mix(0.22, 0.42, sky);
+    vec3 ambient = base * mix(0.28, 0.46, sky);
     vec3 h = normalize(l + v);
     float spec = specular * pow(max(dot(n, h), 0.0), shininess) * step(0.0, dot(n, l));
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.15;
@@ -289,7 +289,9 @@ void main() {
             float r = length(p);
             float pixel = fwidth(r);
             float badge = 1.0 - smoothstep(1.0 - pixel, 1.0 + pixel, r);
-            base = mix(base, mix(base, vec3(1.0), 0.92), badge);
+            // A dark number sits on a light round badge; a light one straight on the ball.
+            float labelLight = dot(clamp(uLabelColor.rgb, 0.0, 1.0), vec3(0.3, 0.59, 0.11));
+            if (labelLight < 0.5) base = mix(base, mix(base, vec3(1.0), 0.92), badge);
             if (r < 1.0) base = mix(base, clamp(uLabelColor.rgb, 0.0, 1.0), GlyphCoverage(p) * uLabelColor.a);
         } else if (uDecal == 2 && max(abs(ln.x), max(abs(ln.y), abs(ln.z))) > 0.99) {
             vec2 p = BadgeCoord(ln, vLocalPos) * 2.0;
