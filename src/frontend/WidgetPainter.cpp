@@ -140,55 +140,61 @@ std::uint32_t WidgetPainter::Picture(const std::string& path) {
     return it->second;
 }
 
-void WidgetPainter::DrawText(ImDrawList& list, const std::string& text, Rect r, float canvasSize, Color color,
-                             int align, bool bold, float padding) {
-    if (text.empty()) return;
-    const float wrapWidth = std::max(1.0f, r.w - 2 * padding);
-    float size = canvasSize * layout_.scale;
-    ImFont* font = nullptr;
-    struct Line {
-        const char* begin;
-        const char* end;
-        float width;
-    };
-    std::vector<Line> lines;
-    const char* all = text.data();
-    const char* stop = all + text.size();
-    // Lays the text out in lines that fit the width; shrinks it a little where it would not fit.
-    for (int attempt = 0; attempt < 7; ++attempt) {
-        font = fonts_.Pick(bold ? FontWeight::Bold : FontWeight::Regular, size);
-        if (!font) return;
-        float fontScale = size / font->FontSize;
-        lines.clear();
+TextLayout LayOutText(const Fonts& fonts, std::string_view text, float width, float height, float size,
+                      FontWeight weight) {
+    TextLayout layout;
+    const float wrapWidth = std::max(1.0f, width);
+    const char* const all = text.data();
+    const char* const stop = all + text.size();
+    // Lines break between words only; where a word or the whole text does not fit, the text is
+    // made smaller (down to about a third) rather than cut.
+    for (int attempt = 0; attempt < 11; ++attempt) {
+        ImFont* font = fonts.Pick(weight, size);
+        if (!font) return {};
+        auto measure = [&](const char* b, const char* e) { return font->CalcTextSizeA(size, FLT_MAX, 0, b, e).x; };
+        layout = {font, size, {}};
         bool overflow = false;
         for (const char* p = all; p <= stop;) {
             const char* paragraphEnd = static_cast<const char*>(std::memchr(p, '\n', stop - p));
             if (!paragraphEnd) paragraphEnd = stop;
-            const char* s = p;
-            do {
-                const char* cut = font->CalcWordWrapPositionA(fontScale, s, paragraphEnd, wrapWidth);
-                if (cut == s) cut = std::min(paragraphEnd, s + 1);
-                const char* e = cut;
-                while (e > s && (e[-1] == ' ')) --e;
-                float width = font->CalcTextSizeA(size, FLT_MAX, 0, s, e).x;
-                overflow |= width > wrapWidth + 0.5f;
-                lines.push_back({s, e, width});
-                s = cut;
-                while (s < paragraphEnd && *s == ' ') ++s;
-            } while (s < paragraphEnd);
+            const char* lineStart = p;
+            const char* lineEnd = p;  // end of the last word that fits on the line
+            for (const char* w = p; w < paragraphEnd;) {
+                const char* wordEnd = w;
+                while (wordEnd < paragraphEnd && *wordEnd != ' ') ++wordEnd;
+                if (lineEnd > lineStart && measure(lineStart, wordEnd) > wrapWidth) {
+                    layout.lines.push_back({std::string_view(lineStart, lineEnd - lineStart), measure(lineStart, lineEnd)});
+                    lineStart = w;
+                }
+                lineEnd = wordEnd;
+                overflow |= measure(w, wordEnd) > wrapWidth + 0.5f;
+                w = wordEnd;
+                while (w < paragraphEnd && *w == ' ') ++w;
+            }
+            layout.lines.push_back({std::string_view(lineStart, lineEnd - lineStart), measure(lineStart, lineEnd)});
             p = paragraphEnd + 1;
         }
-        float height = lines.size() * size * 1.15f;
-        if ((!overflow && height <= r.h + 0.5f) || attempt == 6) break;
-        size *= 0.9f;
+        if (!overflow && layout.lines.size() * size * TextLayout::kLineSpacing <= height + 0.5f) break;
+        if (attempt < 10) size *= 0.9f;
     }
-    const float lineHeight = size * 1.15f;
-    float y = r.y + (r.h - lines.size() * lineHeight) / 2 + (lineHeight - size) / 2;
+    return layout;
+}
+
+void WidgetPainter::DrawText(ImDrawList& list, const std::string& text, Rect r, float canvasSize, Color color,
+                             int align, bool bold, float padding) {
+    if (text.empty()) return;
+    padding = std::min(padding, r.w * 0.08f);
+    TextLayout layout = LayOutText(fonts_, text, r.w - 2 * padding, r.h, canvasSize * layout_.scale,
+                                   bold ? FontWeight::Bold : FontWeight::Regular);
+    if (!layout.font) return;
+    const float lineHeight = layout.size * TextLayout::kLineSpacing;
+    float y = r.y + (r.h - layout.lines.size() * lineHeight) / 2 + (lineHeight - layout.size) / 2;
     ImU32 col = ToU32(color);
-    for (const Line& line : lines) {
+    for (const TextLayout::Line& line : layout.lines) {
         float x = align == 0 ? r.x + padding : align == 2 ? r.x + r.w - padding - line.width
                                                           : r.x + (r.w - line.width) / 2;
-        list.AddText(font, size, {std::round(x), std::round(y)}, col, line.begin, line.end);
+        list.AddText(layout.font, layout.size, {std::round(x), std::round(y)}, col, line.text.data(),
+                     line.text.data() + line.text.size());
         y += lineHeight;
     }
 }

@@ -7,12 +7,14 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CanvasLayout.h"
 #include "platform/Math.h"
 
 struct ImDrawList;
+struct ImFont;
 
 namespace varenda {
 class Engine;
@@ -23,6 +25,24 @@ class Scene;
 namespace varenda::frontend {
 
 class Fonts;
+enum class FontWeight;
+
+/// Text laid out in a box: the font and size it is drawn at, and its lines.
+struct TextLayout {
+    static constexpr float kLineSpacing = 1.15f;
+    struct Line {
+        std::string_view text;
+        float width;
+    };
+    ImFont* font = nullptr;
+    float size = 0;
+    std::vector<Line> lines;
+};
+
+/// Lays `text` out in a box `width` × `height` at `size` (all window pixels): lines break between
+/// words and at line ends; where a word or the whole text does not fit, the size is reduced.
+TextLayout LayOutText(const Fonts& fonts, std::string_view text, float width, float height, float size,
+                      FontWeight weight);
 
 /// The shown widgets of a screen in drawing order: the tree walked from the roots in creation
 /// order, each object before its children, hidden objects left out with everything under them.

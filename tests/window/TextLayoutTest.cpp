@@ -1,0 +1,58 @@
+// Captions in their boxes: two-digit numbers never split, long captions wrap between words, and
+// text too big for its box is made smaller rather than cut.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <string>
+#include <vector>
+
+#include "Fonts.h"
+#include "WidgetPainter.h"
+
+namespace varenda::frontend {
+namespace {
+
+class TextLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ImGui::CreateContext();
+        fonts_.Build(1.0f);
+    }
+    void TearDown() override { ImGui::DestroyContext(); }
+
+    std::vector<std::string> Lines(const TextLayout& layout) {
+        std::vector<std::string> out;
+        for (const auto& line : layout.lines) out.emplace_back(line.text);
+        return out;
+    }
+
+    Fonts fonts_;
+};
+
+TEST_F(TextLayoutTest, ANumberOnANarrowKeyShrinksInsteadOfSplitting) {
+    // A key of a number board, narrower than its caption at full size.
+    TextLayout layout = LayOutText(fonts_, "04", 30, 80, 36, FontWeight::Bold);
+    EXPECT_EQ(Lines(layout), std::vector<std::string>{"04"});
+    EXPECT_LT(layout.size, 36);
+    EXPECT_LE(layout.lines[0].width, 30.5f);
+}
+
+TEST_F(TextLayoutTest, LongCaptionsWrapBetweenWordsAndKeepTheirAccents) {
+    TextLayout layout = LayOutText(fonts_, "Deseja sair do aplicativo?", 400, 200, 44, FontWeight::Bold);
+    EXPECT_EQ(Lines(layout), (std::vector<std::string>{"Deseja sair do", "aplicativo?"}));
+    EXPECT_FLOAT_EQ(layout.size, 44);
+
+    layout = LayOutText(fonts_, "Sorteio Automático", 600, 100, 36, FontWeight::Bold);
+    EXPECT_EQ(Lines(layout), std::vector<std::string>{"Sorteio Automático"});
+    // Every letter of the caption has its own glyph in the font, accents included.
+    for (ImWchar c : {L'á', L'ç', L'ã', L'é', L'Ú', L'ô'}) EXPECT_NE(layout.font->FindGlyphNoFallback(c), nullptr) << c;
+}
+
+TEST_F(TextLayoutTest, LineBreaksInTheTextAreKeptAndTooTallTextIsMadeSmaller) {
+    TextLayout layout = LayOutText(fonts_, "Mega-Sena\nQuina\nLotoFácil", 600, 90, 44, FontWeight::Regular);
+    EXPECT_EQ(Lines(layout), (std::vector<std::string>{"Mega-Sena", "Quina", "LotoFácil"}));
+    EXPECT_LE(3 * layout.size * TextLayout::kLineSpacing, 90.5f);
+}
+
+}  // namespace
+}  // namespace varenda::frontend
