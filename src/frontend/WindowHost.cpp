@@ -45,9 +45,26 @@ std::unique_ptr<WindowHost> WindowHost::Open(std::string& error) {
 }
 
 bool WindowHost::Init(std::string& error) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // No desktop session at all: say so at once rather than after probing every driver.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display to open the window on (") + SDL_GetError() + ")";
         return false;
+    }
+    // With no real display SDL falls back to drawing nowhere; a user would see nothing at all.
+    // Only someone who asks for such a driver by name gets it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    for (const char* invisible : {"offscreen", "dummy", "evdev"}) {
+        if (driver && std::strcmp(driver, invisible) == 0 && !(asked && std::strcmp(asked, invisible) == 0)) {
+            error = "no display to open the window on (no X11 or Wayland display is set)";
+            return false;
+        }
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -104,6 +121,7 @@ bool WindowHost::Init(std::string& error) {
         error = "the 3D shaders could not be built on this OpenGL";
         return false;
     }
+    sound_ = std::make_unique<SoundDevice>();
     // Typing is switched on while an input field is being edited (this shows the on-screen
     // keyboard where the platform has one).
     SDL_StopTextInput();
@@ -112,6 +130,7 @@ bool WindowHost::Init(std::string& error) {
 
 WindowHost::~WindowHost() {
     if (context_) {
+        sound_.reset();
         // The GL objects go while their context still exists.
         painter_.reset();
         renderer_.reset();
@@ -293,7 +312,9 @@ std::optional<Image> WindowHost::CaptureScreen() {
     return image;
 }
 
-void WindowHost::PlaySound(std::string_view clip, float volume) { sound_.Play(clip, volume); }
+void WindowHost::PlaySound(std::string_view clip, float volume) {
+    if (sound_) sound_->Play(clip, volume);
+}
 
 void WindowHost::OpenUrl(std::string_view url) {
     // Only web, mail and store addresses: never a local file or program.

@@ -40,7 +40,7 @@ public:
     /// of Draw until the next Draw, so also after Present.
     std::optional<Image> CaptureScreen() override;
 
-    bool HasSound() const { return sound_.IsOpen(); }
+    bool HasSound() const { return sound_ && sound_->IsOpen(); }
 
 private:
     WindowHost() = default;
@@ -56,7 +56,7 @@ private:
     Fonts fonts_;
     std::unique_ptr<Renderer3D> renderer_ = std::make_unique<Renderer3D>();
     std::unique_ptr<WidgetPainter> painter_ = std::make_unique<WidgetPainter>(fonts_);
-    SoundDevice sound_;
+    std::unique_ptr<SoundDevice> sound_;  // opened once the window is there
 
     // The frame is drawn off screen (multisampled where possible), resolved into `resolve*`,
     // and copied to the window by Present.

@@ -137,15 +137,21 @@ TEST(WindowSmoke, AClickOpensTheGlobeMenuAndEscapeLeadsBackThenAsksToExit) {
 }
 
 TEST(WindowSmoke, WithoutADisplayItSaysSoAndShowsTheHeadlessForm) {
-    TempFolder work, data;
-    std::ofstream(work.Path() + "/empty.txt") << "frames 1\n";
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '" VARENDA_BINARY "' --data-dir '" +
-                          data.Path() + "' --script '" + work.Path() + "/empty.txt' 2>'" + work.Path() + "/err.txt'";
-    int code = RunCommand(command);
-    std::string err = Files::Read(work.Path() + "/err.txt").value_or("");
-    EXPECT_NE(code, 0);
-    EXPECT_NE(err.find("no display"), std::string::npos) << err;
-    EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+    // No desktop session at all, and a display that is set but cannot be reached (where SDL
+    // would otherwise fall back to drawing nowhere).
+    for (const char* environment : {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                                    "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:9876 XDG_RUNTIME_DIR=/nonexistent"}) {
+        SCOPED_TRACE(environment);
+        TempFolder work, data;
+        std::ofstream(work.Path() + "/empty.txt") << "frames 1\n";
+        std::string command = std::string(environment) + " timeout 60 '" VARENDA_BINARY "' --data-dir '" + data.Path() +
+                              "' --script '" + work.Path() + "/empty.txt' 2>'" + work.Path() + "/err.txt'";
+        int code = RunCommand(command);
+        std::string err = Files::Read(work.Path() + "/err.txt").value_or("");
+        EXPECT_EQ(code, 3) << err;
+        EXPECT_NE(err.find("no display"), std::string::npos) << err;
+        EXPECT_NE(err.find("varenda --headless"), std::string::npos) << err;
+    }
 }
 
 }  // namespace
