@@ -21,8 +21,10 @@ namespace {
 constexpr float kRegularSizes[] = {24, 32, 44};
 constexpr float kBoldSizes[] = {32, 44, 64, 96};
 
-// Latin-1 carries every Portuguese letter; the punctuation block adds dashes, quotes, "…" and "•".
-constexpr ImWchar kRanges[] = {0x0020, 0x00FF, 0x2013, 0x2026, 0x20AC, 0x20AC, 0};
+// Latin-1 carries every Portuguese letter; then dashes, quotes, "…" and "•", "€", arrows, the
+// minus sign, shapes such as "▶" and "●", and check marks.
+constexpr ImWchar kRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x2030, 0x203A, 0x20AC, 0x20AC, 0x2190, 0x2199,
+                               0x2212, 0x2212, 0x25A0, 0x25CF, 0x2713, 0x2714, 0};
 
 ImFont* Add(ImFontAtlas& atlas, const unsigned char* data, std::size_t size, float pixels) {
     ImFontConfig config;

@@ -46,6 +46,9 @@ TEST_F(TextLayoutTest, LongCaptionsWrapBetweenWordsAndKeepTheirAccents) {
     EXPECT_EQ(Lines(layout), std::vector<std::string>{"Sorteio Automático"});
     // Every letter of the caption has its own glyph in the font, accents included.
     for (ImWchar c : {L'á', L'ç', L'ã', L'é', L'Ú', L'ô'}) EXPECT_NE(layout.font->FindGlyphNoFallback(c), nullptr) << c;
+    // So do the signs that buttons use: minus, arrows, the play triangle, the check mark.
+    for (ImWchar c : {L'\u2212', L'\u2190', L'\u25B6', L'\u2713', L'\u2026'})
+        EXPECT_NE(layout.font->FindGlyphNoFallback(c), nullptr) << c;
 }
 
 TEST_F(TextLayoutTest, LineBreaksInTheTextAreKeptAndTooTallTextIsMadeSmaller) {
