@@ -81,7 +81,12 @@ TEST(WindowSmoke, WalksTheMenusInARealWindowAndCapturesThem) {
                                         "screenshot " << dir << "/automatico.png\n"
                                         "back\n"
                                         "frames 2\n"
-                                        "expect-screen Menu\n";
+                                        "expect-screen Menu\n"
+                                        // Leaving through the exit confirmation ends the app, so
+                                        // the failing step after it never runs.
+                                        "back\n"
+                                        "press SairSim\n"
+                                        "expect-screen AindaAberto\n";
     std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 720x1280x24' '" VARENDA_BINARY
                           "' --data-dir '" + data.Path() + "' --script '" + dir + "/walk.txt' >'" + dir +
                           "/out.txt' 2>&1";
