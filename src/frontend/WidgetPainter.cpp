@@ -21,6 +21,19 @@ namespace {
 // Corner radius of rounded widgets (unit: canvas pixel).
 constexpr float kRadius = 22;
 constexpr float kFieldRadius = 14;
+// The outline of the input field being edited.
+constexpr Color kFocus = Color::Hex(0xF2C230);
+
+// Keeps an edited text within the field's longest text (in bytes, cut between characters), so
+// the user sees what the field will hold.
+int LimitLength(ImGuiInputTextCallbackData* data) {
+    const int limit = *static_cast<const int*>(data->UserData);
+    if (data->EventFlag != ImGuiInputTextFlags_CallbackEdit || limit <= 0 || data->BufTextLen <= limit) return 0;
+    int cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(data->Buf[cut]) & 0xC0) == 0x80) --cut;
+    data->DeleteChars(cut, data->BufTextLen - cut);
+    return 0;
+}
 
 ImU32 ToU32(Color c, float alpha = 1) { return ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, c.a * alpha}); }
 
@@ -212,7 +225,7 @@ void WidgetPainter::DrawInputField(Engine& engine, const GameObject& o, Rect r, 
     Fill(list, r, w.shape, ToU32(fill), kFieldRadius * s);
     float rounding = w.shape == WidgetShape::Rectangle ? 0 : std::min(kFieldRadius * s, r.h / 2);
     list.AddRect({r.x, r.y}, {r.x + r.w, r.y + r.h},
-                 editingNow ? ToU32(Color::Hex(0xF2C230)) : ToU32(Darker(fill, 0.25f)), rounding, 0,
+                 editingNow ? ToU32(kFocus) : ToU32(Darker(fill, 0.25f)), rounding, 0,
                  (editingNow ? 3.0f : 1.5f) * s);
 
     const float size = w.fontSize * s;
@@ -226,7 +239,7 @@ void WidgetPainter::DrawInputField(Engine& engine, const GameObject& o, Rect r, 
     ImGui::PushStyleColor(ImGuiCol_FrameBgActive, IM_COL32(0, 0, 0, 0));
     ImGui::PushStyleColor(ImGuiCol_Text, ToU32(w.textColor));
     ImGui::PushStyleColor(ImGuiCol_TextDisabled, ToU32(Mix(w.textColor, fill, 0.55f)));
-    ImGui::PushStyleColor(ImGuiCol_TextSelectedBg, ToU32(Color::Hex(0xF2C230, 0.45f)));
+    ImGui::PushStyleColor(ImGuiCol_TextSelectedBg, ToU32({kFocus.r, kFocus.g, kFocus.b, 0.45f}));
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 0);
     ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0);
     // A field under another widget (a modal card) must not take the press meant for that one.
@@ -237,14 +250,16 @@ void WidgetPainter::DrawInputField(Engine& engine, const GameObject& o, Rect r, 
     ImGui::SetCursorScreenPos({r.x, r.y});
     if (w.multiline) {
         ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {padX, 12 * s});
-        changed = ImGui::InputTextMultiline("##field", &buffer, {r.w, r.h});
+        changed = ImGui::InputTextMultiline("##field", &buffer, {r.w, r.h}, ImGuiInputTextFlags_CallbackEdit,
+                                            &LimitLength, const_cast<int*>(&w.maxLength));
         if (buffer.empty() && !ImGui::IsItemActive() && !w.placeholder.empty())
             list.AddText(font, size, {r.x + padX, r.y + 12 * s}, ToU32(Mix(w.textColor, fill, 0.55f)),
                          w.placeholder.c_str());
     } else {
         ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {padX, std::max(0.0f, (r.h - size) / 2)});
         ImGui::SetNextItemWidth(r.w);
-        changed = ImGui::InputTextWithHint("##field", w.placeholder.c_str(), &buffer);
+        changed = ImGui::InputTextWithHint("##field", w.placeholder.c_str(), &buffer, ImGuiInputTextFlags_CallbackEdit,
+                                           &LimitLength, const_cast<int*>(&w.maxLength));
     }
     bool active = ImGui::IsItemActive();
     ImGui::PopStyleVar();
