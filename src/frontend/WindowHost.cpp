@@ -62,7 +62,7 @@ bool WindowHost::Init(std::string& error) {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     for (const char* invisible : {"offscreen", "dummy", "evdev"}) {
         if (driver && std::strcmp(driver, invisible) == 0 && !(asked && std::strcmp(asked, invisible) == 0)) {
-            error = "no display to open the window on (no X11 or Wayland display is set)";
+            error = "no display to open the window on (no X11 or Wayland display could be reached)";
             return false;
         }
     }
