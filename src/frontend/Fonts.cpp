@@ -3,6 +3,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -40,6 +41,9 @@ ImFont* Add(ImFontAtlas& atlas, const unsigned char* data, std::size_t size, flo
 }  // namespace
 
 void Fonts::Build(float scale) {
+    // Past two and a half window pixels per canvas pixel the atlas would outgrow what graphics
+    // cards hold; text is then drawn a little enlarged.
+    scale = std::min(scale, kMaxScale);
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     atlas.Clear();
     fonts_.clear();
@@ -58,6 +62,7 @@ void Fonts::Build(float scale) {
 }
 
 bool Fonts::NeedsRebuild(float scale) const {
+    scale = std::min(scale, kMaxScale);
     return scale_ <= 0 || std::fabs(scale - scale_) > 0.05f * scale_;
 }
 

@@ -12,6 +12,9 @@ enum class FontWeight { Regular, Bold };
 
 class Fonts {
 public:
+    /// The largest scale fonts are rasterised at (window pixels per canvas pixel).
+    static constexpr float kMaxScale = 2.5f;
+
     /// Rebuilds ImGui's font atlas for `scale` window pixels per canvas pixel. Call outside an
     /// ImGui frame; the renderer's font texture must be recreated afterwards.
     void Build(float scale);

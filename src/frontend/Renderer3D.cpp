@@ -410,10 +410,11 @@ bool Renderer3D::Init() {
     return true;
 }
 
-void Renderer3D::Draw(const Scene& scene, const Camera& camera, int x, int y, int width, int height,
+void Renderer3D::Draw(const Scene& scene, const Camera& camera, PixelRect viewport, PixelRect clip,
                       const ImFont* labelFont, std::uint32_t fontTexture) {
     drawn_ = 0;
-    if (!program_ || width <= 0 || height <= 0) return;
+    const int width = viewport.w, height = viewport.h;
+    if (!program_ || width <= 0 || height <= 0 || clip.w <= 0 || clip.h <= 0) return;
 
     struct Item {
         const GameObject* object;
@@ -450,9 +451,9 @@ void Renderer3D::Draw(const Scene& scene, const Camera& camera, int x, int y, in
         return a.transparent && a.depth < b.depth;
     });
 
-    glViewport(x, y, width, height);
+    glViewport(viewport.x, viewport.y, width, height);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, width, height);
+    glScissor(clip.x, clip.y, clip.w, clip.h);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);

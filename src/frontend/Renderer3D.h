@@ -29,10 +29,15 @@ public:
     /// Compiles the shaders and uploads the meshes; needs a current OpenGL 3.3 context.
     bool Init();
 
-    /// Draws the scene's objects into the framebuffer rectangle `viewport` (unit: framebuffer
-    /// pixel, origin bottom left), over what is there, clearing only depth. `labelFont` is the
-    /// font whose glyphs print labels; its atlas is texture `fontTexture`.
-    void Draw(const Scene& scene, const Camera& camera, int x, int y, int width, int height, const ImFont* labelFont,
+    /// A rectangle of the framebuffer (unit: framebuffer pixel, origin bottom left).
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+
+    /// Draws the scene's objects through the camera into `viewport`, over what is there and only
+    /// inside `clip`, clearing only depth. `labelFont` is the font whose glyphs print labels;
+    /// its atlas is texture `fontTexture`.
+    void Draw(const Scene& scene, const Camera& camera, PixelRect viewport, PixelRect clip, const ImFont* labelFont,
               std::uint32_t fontTexture);
 
     /// Objects drawn in the last Draw.

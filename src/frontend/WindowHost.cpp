@@ -222,7 +222,7 @@ void WindowHost::Draw3D(const ImDrawList*, const ImDrawCmd* cmd) {
     Scene& scene = v.engine->CurrentScene();
     const ImFont* font = self->fonts_.Largest();
     auto texture = static_cast<std::uint32_t>(reinterpret_cast<std::intptr_t>(ImGui::GetIO().Fonts->TexID));
-    self->renderer_->Draw(scene, scene.camera, v.x, v.y, v.w, v.h, font, texture);
+    self->renderer_->Draw(scene, scene.camera, v.viewport, v.clip, font, texture);
 }
 
 void WindowHost::Draw(Engine& engine) {
@@ -253,9 +253,17 @@ void WindowHost::Draw(Engine& engine) {
         const Color& bg = camera.background;
         if (bg.a > 0.004f)
             list.AddRectFilled({v.x, v.y}, {v.x + v.w, v.y + v.h}, ImGui::ColorConvertFloat4ToU32({bg.r, bg.g, bg.b, bg.a}));
-        int x0 = static_cast<int>(v.x * fbScaleX + 0.5f), x1 = static_cast<int>((v.x + v.w) * fbScaleX + 0.5f);
-        int y0 = static_cast<int>(v.y * fbScaleY + 0.5f), y1 = static_cast<int>((v.y + v.h) * fbScaleY + 0.5f);
-        view3D_ = {&engine, x0, fbH - y1, x1 - x0, y1 - y0};
+        // Window pixels (y down) to framebuffer pixels (y up).
+        auto toPixels = [&](Rect r) {
+            int x0 = static_cast<int>(r.x * fbScaleX + 0.5f), x1 = static_cast<int>((r.x + r.w) * fbScaleX + 0.5f);
+            int y0 = static_cast<int>(r.y * fbScaleY + 0.5f), y1 = static_cast<int>((r.y + r.h) * fbScaleY + 0.5f);
+            return Renderer3D::PixelRect{x0, fbH - y1, x1 - x0, y1 - y0};
+        };
+        // The view keeps its shape; only the part on the canvas is drawn.
+        Rect canvas = layout.CanvasArea();
+        float cx0 = std::max(v.x, canvas.x), cy0 = std::max(v.y, canvas.y);
+        float cx1 = std::min(v.x + v.w, canvas.x + canvas.w), cy1 = std::min(v.y + v.h, canvas.y + canvas.h);
+        view3D_ = {&engine, toPixels(v), toPixels({cx0, cy0, std::max(0.0f, cx1 - cx0), std::max(0.0f, cy1 - cy0)})};
         list.AddCallback(&WindowHost::Draw3D, this);
         list.AddCallback(ImDrawCallback_ResetRenderState, nullptr);
     });

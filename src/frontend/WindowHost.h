@@ -70,7 +70,7 @@ private:
     // The 3D view requested for this frame, drawn from inside ImGui's draw list.
     struct View3D {
         Engine* engine = nullptr;
-        int x = 0, y = 0, w = 0, h = 0;
+        Renderer3D::PixelRect viewport, clip;
     } view3D_;
 };
 

@@ -37,7 +37,7 @@ void AddDecorativeBall(Scene& scene, Rect area) {
     scene.camera.viewport = area;
     GameObject& ball = scene.Create("BolaDecorativa");
     ball.render = RenderDesc{MeshKind::Sphere, {1.2f, 1.2f, 1.2f}, Color::Hex(0xF7F4EA), "7", theme::kMegaSena};
-    ball.transform.localRotation = Quat::Euler(18, 0, 0);
+    ball.transform.localRotation = Quat::Euler(-8, 0, 0);
     ball.AddComponent<GiroDecorativo>();
 }
 
