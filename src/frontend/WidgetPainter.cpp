@@ -95,7 +95,17 @@ void Fill(ImDrawList& list, Rect r, WidgetShape shape, ImU32 color, float radius
     }
 }
 
-Rect Offset(Rect r, float dx, float dy) { return {r.x + dx, r.y + dy, r.w, r.h}; }
+// A soft shadow `drop` window pixels below a shape. Only the band that shows under the shape is
+// filled, which spares a software rasteriser a second pass over the whole shape.
+void Shadow(ImDrawList& list, Rect r, WidgetShape shape, float drop, ImU32 color, float radius) {
+    if (shape == WidgetShape::Circle) {
+        list.AddCircleFilled({r.x + r.w / 2, r.y + r.h / 2 + drop}, std::min(r.w, r.h) / 2, color, 64);
+        return;
+    }
+    float rounding = shape == WidgetShape::Rounded ? std::min({radius, r.w / 2, r.h / 2}) : 0;
+    float top = r.y + r.h - rounding - 1;
+    list.AddRectFilled({r.x, top}, {r.x + r.w, r.y + r.h + drop}, color, rounding, ImDrawFlags_RoundCornersBottom);
+}
 
 std::uint32_t LoadPicture(const std::string& path) {
     png_image image;
@@ -221,7 +231,7 @@ void WidgetPainter::DrawInputField(Engine& engine, const GameObject& o, Rect r, 
     if (!editingNow) buffer = w.text;
 
     Color fill = w.interactable ? w.color : Greyed(w.color);
-    Fill(list, Offset(r, 0, 3 * s), w.shape, IM_COL32(0, 0, 0, 60), kFieldRadius * s);
+    Shadow(list, r, w.shape, 3 * s, IM_COL32(0, 0, 0, 60), kFieldRadius * s);
     Fill(list, r, w.shape, ToU32(fill), kFieldRadius * s);
     float rounding = w.shape == WidgetShape::Rectangle ? 0 : std::min(kFieldRadius * s, r.h / 2);
     list.AddRect({r.x, r.y}, {r.x + r.w, r.y + r.h},
@@ -285,7 +295,7 @@ void WidgetPainter::DrawWidget(Engine& engine, const GameObject& o, ImDrawList& 
         case WidgetKind::Panel:
             if (w.color.a <= 0.004f) break;
             if (w.shape != WidgetShape::Rectangle && w.color.a >= 0.99f)
-                Fill(list, Offset(r, 0, 6 * s), w.shape, IM_COL32(0, 0, 0, 70), kRadius * s);
+                Shadow(list, r, w.shape, 6 * s, IM_COL32(0, 0, 0, 70), kRadius * s);
             Fill(list, r, w.shape, ToU32(w.color), kRadius * s);
             break;
         case WidgetKind::Image:
@@ -311,8 +321,8 @@ void WidgetPainter::DrawWidget(Engine& engine, const GameObject& o, ImDrawList& 
                                                           : isHot && pressed_.empty() ? Lighter(w.color, 0.10f)
                                                                                       : Saturated(w.color);
             const float sink = held ? 3 * s : 0;
-            if (w.color.a >= 0.5f && !held) Fill(list, Offset(r, 0, 5 * s), w.shape, IM_COL32(0, 0, 0, 80), kRadius * s);
-            Rect face = Offset(r, 0, sink);
+            if (w.color.a >= 0.5f && !held) Shadow(list, r, w.shape, 5 * s, IM_COL32(0, 0, 0, 80), kRadius * s);
+            Rect face{r.x, r.y + sink, r.w, r.h};
             Fill(list, face, w.shape, ToU32(fill), kRadius * s);
             if (w.shape != WidgetShape::Circle && w.color.a >= 0.5f) {
                 // A faint light edge along the top gives the button some relief.
@@ -350,7 +360,8 @@ void WidgetPainter::DrawWidget(Engine& engine, const GameObject& o, ImDrawList& 
     }
 }
 
-void WidgetPainter::Paint(Engine& engine, const CanvasLayout& layout, const std::function<void(ImDrawList&)>& between) {
+std::optional<Color> WidgetPainter::Paint(Engine& engine, const CanvasLayout& layout,
+                                          const std::function<void(ImDrawList&)>& between) {
     layout_ = layout;
     const Scene& scene = engine.CurrentScene();
     if (scene_ != scene.Name() || sceneObjects_ != &scene) {
@@ -373,7 +384,19 @@ void WidgetPainter::Paint(Engine& engine, const CanvasLayout& layout, const std:
     ImDrawList& list = *ImGui::GetWindowDrawList();
     Rect canvas = layout.CanvasArea();
     list.PushClipRect({canvas.x, canvas.y}, {canvas.x + canvas.w, canvas.y + canvas.h}, true);
-    for (const GameObject* o : order.backdrop) DrawWidget(engine, *o, list, hot);
+    std::optional<Color> canvasFill;
+    std::size_t first = 0;
+    if (!order.backdrop.empty()) {
+        const GameObject& back = *order.backdrop.front();
+        const Widget& w = back.GetWidget();
+        Rect r = back.CanvasRect();
+        if (w.kind == WidgetKind::Panel && w.shape == WidgetShape::Rectangle && w.picture.empty() &&
+            w.color.a >= 1.0f && r.x <= 0 && r.y <= 0 && r.x + r.w >= kCanvasWidth && r.y + r.h >= kCanvasHeight) {
+            canvasFill = Saturated(w.color);
+            first = 1;
+        }
+    }
+    for (std::size_t i = first; i < order.backdrop.size(); ++i) DrawWidget(engine, *order.backdrop[i], list, hot);
     if (between) between(list);
     for (const GameObject* o : order.overlay) DrawWidget(engine, *o, list, hot);
     list.PopClipRect();
@@ -384,6 +407,7 @@ void WidgetPainter::Paint(Engine& engine, const CanvasLayout& layout, const std:
             engine.GetInput().Click(pressed_);
         pressed_.clear();
     }
+    return canvasFill;
 }
 
 }  // namespace varenda::frontend

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,7 +66,10 @@ public:
 
     /// Draws the widgets into the current ImGui window and queues the input they produced.
     /// `between` runs after the backdrop and before the rest (the 3D view goes there).
-    void Paint(Engine& engine, const CanvasLayout& layout, const std::function<void(ImDrawList&)>& between);
+    /// A screen's opaque full-canvas background is not drawn but returned, for the caller to
+    /// clear the canvas with: a software rasteriser is spared a whole screen of blending.
+    std::optional<Color> Paint(Engine& engine, const CanvasLayout& layout,
+                               const std::function<void(ImDrawList&)>& between);
 
 private:
     void DrawWidget(Engine& engine, const GameObject& o, ImDrawList& list, const GameObject* hot);

@@ -246,7 +246,7 @@ void WindowHost::Draw(Engine& engine) {
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
                      ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoNav);
     view3D_ = {};
-    painter_->Paint(engine, layout, [&](ImDrawList& list) {
+    std::optional<Color> canvasFill = painter_->Paint(engine, layout, [&](ImDrawList& list) {
         const Camera& camera = engine.CurrentScene().camera;
         if (!camera.enabled) return;
         Rect v = layout.ToWindow(camera.viewport);
@@ -276,6 +276,16 @@ void WindowHost::Draw(Engine& engine) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(kLetterbox[0], kLetterbox[1], kLetterbox[2], 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (canvasFill) {
+        const Rect c = layout.CanvasArea();
+        const int x0 = static_cast<int>(c.x * fbScaleX + 0.5f), x1 = static_cast<int>((c.x + c.w) * fbScaleX + 0.5f);
+        const int y0 = static_cast<int>(c.y * fbScaleY + 0.5f), y1 = static_cast<int>((c.y + c.h) * fbScaleY + 0.5f);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x0, fbH - y1, x1 - x0, y1 - y0);
+        glClearColor(canvasFill->r, canvasFill->g, canvasFill->b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     if (msaaFbo_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
