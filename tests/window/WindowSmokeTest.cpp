@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -58,6 +59,13 @@ int RunCommand(const std::string& command) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// xvfb-run with a display number of this process's own: window tests that start at the same
+// moment would otherwise race for the first free one.
+std::string XvfbRun() {
+    return "SDL_AUDIODRIVER=dummy xvfb-run -a -n " + std::to_string(100 + ::getpid() % 800) +
+           " -s '-screen 0 720x1280x24' ";
+}
+
 bool HaveXvfb() { return RunCommand("command -v xvfb-run >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1") == 0; }
 
 TEST(WindowSmoke, WalksTheMenusInARealWindowAndCapturesThem) {
@@ -87,9 +95,8 @@ TEST(WindowSmoke, WalksTheMenusInARealWindowAndCapturesThem) {
                                         "back\n"
                                         "press SairSim\n"
                                         "expect-screen AindaAberto\n";
-    std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 720x1280x24' '" VARENDA_BINARY
-                          "' --data-dir '" + data.Path() + "' --script '" + dir + "/walk.txt' >'" + dir +
-                          "/out.txt' 2>&1";
+    std::string command = XvfbRun() + "'" VARENDA_BINARY "' --data-dir '" + data.Path() + "' --script '" + dir +
+                          "/walk.txt' >'" + dir + "/out.txt' 2>&1";
     int code = RunCommand(command);
     ASSERT_EQ(code, 0) << Files::Read(dir + "/out.txt").value_or("");
 
@@ -136,7 +143,7 @@ TEST(WindowSmoke, AClickOpensTheGlobeMenuAndEscapeLeadsBackThenAsksToExit) {
                                        "sleep 0.3\n"
                                        "xdotool key --window \"$w\" Escape\n"
                                        "wait $pid\n";
-    std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 720x1280x24' sh '" + dir + "/user.sh' '" +
+    std::string command = XvfbRun() + "sh '" + dir + "/user.sh' '" +
                           VARENDA_BINARY + "' '" + dir + "' '" + data.Path() + "' >'" + dir + "/out.txt' 2>&1";
     EXPECT_EQ(RunCommand(command), 0) << Files::Read(dir + "/out.txt").value_or("");
 }
