@@ -2,12 +2,14 @@
 #include "WidgetPainter.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 #include <png.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "Fonts.h"
 #include "Gl.h"
@@ -370,6 +372,10 @@ std::optional<Color> WidgetPainter::Paint(Engine& engine, const CanvasLayout& la
         sceneObjects_ = &scene;
         pressed_.clear();
         editing_.clear();
+        activeField_.clear();
+    }
+    if (std::exchange(stopEditing_, false) && !activeField_.empty()) {
+        ImGui::ClearActiveID();
         activeField_.clear();
     }
     WidgetOrder order = OrderWidgets(scene);

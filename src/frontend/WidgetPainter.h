@@ -71,6 +71,9 @@ public:
     std::optional<Color> Paint(Engine& engine, const CanvasLayout& layout,
                                const std::function<void(ImDrawList&)>& between);
 
+    /// Ends the editing of the input field being edited, keeping its text.
+    void StopEditing() { stopEditing_ = true; }
+
 private:
     void DrawWidget(Engine& engine, const GameObject& o, ImDrawList& list, const GameObject* hot);
     void DrawInputField(Engine& engine, const GameObject& o, Rect r, ImDrawList& list, bool hot);
@@ -84,6 +87,7 @@ private:
     std::string scene_;             // the screen the press belongs to
     const Scene* sceneObjects_ = nullptr;
     std::string activeField_;       // the input field being edited
+    bool stopEditing_ = false;
     std::map<std::string, std::string> editing_;  // text of input fields while the user edits
     std::map<std::string, std::uint32_t> pictures_;  // loaded pictures (0: could not be read)
 };

@@ -195,6 +195,14 @@ bool WindowHost::PumpEvents(Engine& engine) {
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        const bool backKey = e.type == SDL_KEYDOWN && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                                                        e.key.keysym.scancode == SDL_SCANCODE_AC_BACK);
+        if (backKey && ImGui::GetIO().WantTextInput) {
+            // While a field is edited the back key only closes the keyboard, keeping what was
+            // typed (ImGui itself would undo the edit on Escape).
+            painter_->StopEditing();
+            continue;
+        }
         ImGui_ImplSDL2_ProcessEvent(&e);
         switch (e.type) {
             case SDL_QUIT: open = false; break;
@@ -203,11 +211,7 @@ bool WindowHost::PumpEvents(Engine& engine) {
                     open = false;
                 break;
             case SDL_KEYDOWN:
-                if (e.key.repeat) break;
-                if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
-                    // While a field is edited the key only closes the keyboard.
-                    if (!ImGui::GetIO().WantTextInput) engine.GetInput().PressCancel();
-                }
+                if (backKey && !e.key.repeat) engine.GetInput().PressCancel();
                 break;
             default: break;
         }
