@@ -283,7 +283,7 @@ void WidgetPainter::DrawInputField(Engine& engine, const GameObject& o, Rect r, 
     ImGui::PopID();
 
     if (changed) engine.GetInput().Type(name, buffer);
-    if (active) activeField_ = name;
+    if (active) activeField_ = name, activeArea_ = r;
     else if (editingNow) activeField_.clear();
 }
 
@@ -385,7 +385,12 @@ std::optional<Color> WidgetPainter::Paint(Engine& engine, const CanvasLayout& la
     const GameObject* hot = nullptr;
     if (overCanvas)
         hot = PressTarget(order, layout.ToCanvasX(io.MousePos.x), layout.ToCanvasY(io.MousePos.y));
-    if (io.MouseClicked[0]) pressed_ = hot && hot->GetWidget().interactable ? hot->Name() : std::string();
+    if (io.MouseClicked[0]) {
+        pressed_ = hot && hot->GetWidget().interactable ? hot->Name() : std::string();
+        // Every press on the canvas is also a tap, for components that follow the pointer.
+        const float x = layout.ToCanvasX(io.MousePos.x), y = layout.ToCanvasY(io.MousePos.y);
+        if (overCanvas && x >= 0 && y >= 0 && x < kCanvasWidth && y < kCanvasHeight) engine.GetInput().Tap(x, y);
+    }
 
     ImDrawList& list = *ImGui::GetWindowDrawList();
     Rect canvas = layout.CanvasArea();

@@ -73,6 +73,12 @@ public:
 
     /// Ends the editing of the input field being edited, keeping its text.
     void StopEditing() { stopEditing_ = true; }
+    /// Where the field being edited is (unit: window pixel), so the on-screen keyboard can
+    /// leave it in view; nothing while no field is edited.
+    std::optional<Rect> EditedFieldArea() const {
+        if (activeField_.empty()) return std::nullopt;
+        return activeArea_;
+    }
 
 private:
     void DrawWidget(Engine& engine, const GameObject& o, ImDrawList& list, const GameObject* hot);
@@ -88,6 +94,7 @@ private:
     const Scene* sceneObjects_ = nullptr;
     std::string activeField_;       // the input field being edited
     bool stopEditing_ = false;
+    Rect activeArea_;
     std::map<std::string, std::string> editing_;  // text of input fields while the user edits
     std::map<std::string, std::uint32_t> pictures_;  // loaded pictures (0: could not be read)
 };

@@ -301,8 +301,16 @@ void WindowHost::Draw(Engine& engine) {
 
     if (io.WantTextInput != textInput_) {
         textInput_ = io.WantTextInput;
-        if (textInput_) SDL_StartTextInput();
-        else SDL_StopTextInput();
+        if (textInput_) {
+            if (std::optional<Rect> field = painter_->EditedFieldArea()) {
+                SDL_Rect area{static_cast<int>(field->x), static_cast<int>(field->y), static_cast<int>(field->w),
+                              static_cast<int>(field->h)};
+                SDL_SetTextInputRect(&area);
+            }
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
     }
 }
 
