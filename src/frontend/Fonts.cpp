@@ -40,10 +40,12 @@ ImFont* Add(ImFontAtlas& atlas, const unsigned char* data, std::size_t size, flo
 
 }  // namespace
 
-void Fonts::Build(float scale) {
-    // Past two and a half window pixels per canvas pixel the atlas would outgrow what graphics
+void Fonts::Build(float scale, float density) {
+    density_ = density > 0 ? density : 1;
+    scale_ = scale;
+    // Past two and a half screen pixels per canvas pixel the atlas would outgrow what graphics
     // cards hold; text is then drawn a little enlarged.
-    scale = std::min(scale, kMaxScale);
+    scale = std::min(scale * density_, kMaxScale);
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     atlas.Clear();
     fonts_.clear();
@@ -58,15 +60,14 @@ void Fonts::Build(float scale) {
             {FontWeight::Bold, px, Add(atlas, embedded::kDejaVuSansBold, embedded::kDejaVuSansBoldSize, px)});
     }
     atlas.Build();
-    scale_ = scale;
 }
 
-bool Fonts::NeedsRebuild(float scale) const {
-    scale = std::min(scale, kMaxScale);
-    return scale_ <= 0 || std::fabs(scale - scale_) > 0.05f * scale_;
+bool Fonts::NeedsRebuild(float scale, float density) const {
+    return scale_ <= 0 || std::fabs(scale - scale_) > 0.05f * scale_ || std::fabs(density - density_) > 0.01f;
 }
 
 ImFont* Fonts::Pick(FontWeight weight, float pixels) const {
+    pixels *= density_;  // the fonts are rasterised in screen pixels
     ImFont* best = nullptr;
     for (const Sized& f : fonts_) {
         if (f.weight != weight) continue;

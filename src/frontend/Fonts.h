@@ -15,15 +15,15 @@ public:
     /// The largest scale fonts are rasterised at (window pixels per canvas pixel).
     static constexpr float kMaxScale = 2.5f;
 
-    /// Rebuilds ImGui's font atlas for `scale` window pixels per canvas pixel. Call outside an
-    /// ImGui frame; the renderer's font texture must be recreated afterwards.
-    void Build(float scale);
-    float BuiltScale() const { return scale_; }
+    /// Rebuilds ImGui's font atlas for `scale` window pixels per canvas pixel on a screen of
+    /// `density` screen pixels per window pixel (2 on many high-resolution screens). Call outside
+    /// an ImGui frame; the renderer's font texture must be recreated afterwards.
+    void Build(float scale, float density = 1);
     /// True when the window's scale moved far enough from the built one to be worth a rebuild.
-    bool NeedsRebuild(float scale) const;
+    bool NeedsRebuild(float scale, float density = 1) const;
 
     /// The font to draw text `pixels` high (window pixels) with: the smallest size at least that
-    /// high, so text is only ever scaled down.
+    /// high on the screen, so text is only ever scaled down.
     ImFont* Pick(FontWeight weight, float pixels) const;
     /// The largest bold font, for numbers printed on balls.
     ImFont* Largest() const;
@@ -34,8 +34,9 @@ private:
         float pixels;
         ImFont* font;
     };
-    std::vector<Sized> fonts_;
+    std::vector<Sized> fonts_;  // by weight, then by rasterised size (screen pixels)
     float scale_ = 0;
+    float density_ = 1;
 };
 
 }  // namespace varenda::frontend

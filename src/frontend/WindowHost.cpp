@@ -105,9 +105,11 @@ bool WindowHost::Init(std::string& error) {
     ImGui_ImplOpenGL3_Init("#version 330 core");
     imguiReady_ = true;
 
-    int w = 0, h = 0;
+    int w = 0, h = 0, fbW = 0, fbH = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    fonts_.Build(CanvasLayout::Fit(static_cast<float>(w), static_cast<float>(h)).scale);
+    SDL_GL_GetDrawableSize(window_, &fbW, &fbH);
+    fonts_.Build(CanvasLayout::Fit(static_cast<float>(w), static_cast<float>(h)).scale,
+                 h > 0 && fbH > 0 ? static_cast<float>(fbH) / h : 1.0f);
     ImGui_ImplOpenGL3_CreateDeviceObjects();
     io.Fonts->ClearTexData();  // the glyphs are on the GPU now
 
@@ -146,9 +148,9 @@ WindowHost::~WindowHost() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void WindowHost::RebuildFonts(float scale) {
+void WindowHost::RebuildFonts(float scale, float density) {
     ImGui_ImplOpenGL3_DestroyFontsTexture();
-    fonts_.Build(scale);
+    fonts_.Build(scale, density);
     ImGui_ImplOpenGL3_CreateFontsTexture();
     ImGui::GetIO().Fonts->ClearTexData();
 }
@@ -236,8 +238,8 @@ void WindowHost::Draw(Engine& engine) {
     fbW = std::max(fbW, 1), fbH = std::max(fbH, 1), winW = std::max(winW, 1), winH = std::max(winH, 1);
     EnsureTargets(fbW, fbH);
     const CanvasLayout layout = CanvasLayout::Fit(static_cast<float>(winW), static_cast<float>(winH));
-    if (fonts_.NeedsRebuild(layout.scale)) RebuildFonts(layout.scale);
     const float fbScaleX = static_cast<float>(fbW) / winW, fbScaleY = static_cast<float>(fbH) / winH;
+    if (fonts_.NeedsRebuild(layout.scale, fbScaleY)) RebuildFonts(layout.scale, fbScaleY);
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();

@@ -47,7 +47,7 @@ private:
     bool Init(std::string& error);
     void EnsureTargets(int width, int height);
     void ReleaseTargets();
-    void RebuildFonts(float scale);
+    void RebuildFonts(float scale, float density);
     static void Draw3D(const ImDrawList* list, const ImDrawCmd* cmd);
 
     SDL_Window* window_ = nullptr;
