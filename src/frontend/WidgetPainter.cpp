@@ -161,7 +161,12 @@ WidgetPainter::~WidgetPainter() {
 
 std::uint32_t WidgetPainter::Picture(const std::string& path) {
     auto it = pictures_.find(path);
-    if (it == pictures_.end()) it = pictures_.emplace(path, LoadPicture(path)).first;
+    if (it == pictures_.end()) {
+        std::uint32_t texture = LoadPicture(path);
+        if (!texture && !path.empty() && path.front() != '/' && !pictureFolder_.empty())
+            texture = LoadPicture(pictureFolder_ + path);
+        it = pictures_.emplace(path, texture).first;
+    }
     return it->second;
 }
 

@@ -61,7 +61,10 @@ const GameObject* PressTarget(const WidgetOrder& order, float x, float y);
 
 class WidgetPainter {
 public:
-    explicit WidgetPainter(const Fonts& fonts) : fonts_(fonts) {}
+    /// `pictureFolder` is where pictures named by a relative path are looked for when they are
+    /// not found from the working folder (usually the program's own folder).
+    explicit WidgetPainter(const Fonts& fonts, std::string pictureFolder = {})
+        : fonts_(fonts), pictureFolder_(std::move(pictureFolder)) {}
     ~WidgetPainter();
 
     /// Draws the widgets into the current ImGui window and queues the input they produced.
@@ -88,6 +91,7 @@ private:
     std::uint32_t Picture(const std::string& path);
 
     const Fonts& fonts_;
+    std::string pictureFolder_;
     CanvasLayout layout_;
     std::string pressed_;           // the widget a press went down on, until it is released
     std::string scene_;             // the screen the press belongs to

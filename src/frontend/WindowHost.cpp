@@ -119,6 +119,13 @@ bool WindowHost::Init(std::string& error) {
     for (const char* software : {"llvmpipe", "softpipe", "SWR", "Software"})
         if (rendererName.find(software) != std::string::npos) samples_ = 0;
 
+    std::string programFolder;
+    if (char* base = SDL_GetBasePath()) {
+        programFolder = base;
+        SDL_free(base);
+    }
+    painter_ = std::make_unique<WidgetPainter>(fonts_, programFolder);
+
     if (!renderer_->Init()) {
         error = "the 3D shaders could not be built on this OpenGL";
         return false;

@@ -55,7 +55,7 @@ private:
     bool imguiReady_ = false;
     Fonts fonts_;
     std::unique_ptr<Renderer3D> renderer_ = std::make_unique<Renderer3D>();
-    std::unique_ptr<WidgetPainter> painter_ = std::make_unique<WidgetPainter>(fonts_);
+    std::unique_ptr<WidgetPainter> painter_;
     std::unique_ptr<SoundDevice> sound_;  // opened once the window is there
 
     // The frame is drawn off screen (multisampled where possible), resolved into `resolve*`,
