@@ -1,11 +1,22 @@
 // The physics seam of the engine: the world steps bodies and reports trigger entries.
 // The world itself lives behind this interface, so no component sees the physics library.
+//
+// A screen gives an object a body when it builds it:
+//   physics::AddSphere(ball, 0.05f, 0.03f);                      // a ball that falls and rolls
+//   physics::AddBox(wall, {0.2f, 0.02f, 0.1f}, physics::Motion::Kinematic);
+//   physics::AddTrigger(volume, {0.15f, 0.1f, 0.15f});            // reports entries by name
+// The engine's world is created on first use; the bodies belong to their objects and leave the
+// world with them, so loading another screen leaves an empty world behind.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+
+#include "platform/Math.h"
 
 namespace varenda {
 
+class Engine;
 class GameObject;
 class Scene;
 
@@ -25,4 +36,51 @@ public:
     virtual void Step(Scene& scene, float seconds) = 0;
 };
 
+namespace physics {
+
+/// How a body moves.
+enum class Motion {
+    /// Simulated: falls, collides and writes its placement back to its object. Moving the
+    /// object from code places the body there.
+    Dynamic,
+    /// Follows its object's world placement at every step and pushes dynamic bodies on its way,
+    /// with the speed of that move (a turning drum and everything fixed to it).
+    Kinematic,
+    /// Stays where its object is (a floor, a tray); a moved object moves it without pushing.
+    Static,
+};
+
+/// The surface of a body; two touching bodies combine their values.
+struct Material {
+    /// Sliding friction. Usually 0.1 (polished) to 0.8 (rubber).
+    float friction = 0.5f;
+    /// Bounciness, 0 (none) to 1 (no loss).
+    float restitution = 0.2f;
+    /// Resistance to rolling. Usually 0 to 0.01.
+    float rollingFriction = 0.0f;
+};
+
+/// Every body collides only while its object is shown in the hierarchy; a hidden valve or lid
+/// lets balls through, and a hidden trigger volume reports nothing.
+
+/// A ball: a dynamic sphere of `radius` (unit: meter) and `mass` (unit: kilogram) with
+/// continuous collision detection, so a fast ball never passes through a thin wall.
+PhysicsBody& AddSphere(GameObject& object, float radius, float mass, Material material = {});
+/// A box collider with these half edge lengths along the object's own axes (unit: meter).
+/// A dynamic box needs a `mass` above 0 (unit: kilogram).
+PhysicsBody& AddBox(GameObject& object, Vec3 halfExtents, Motion motion, Material material = {}, float mass = 0);
+/// A solid cylinder collider along the object's own X axis, such as a drum's end wall.
+PhysicsBody& AddCylinderX(GameObject& object, float radius, float halfLength, Motion motion,
+                          Material material = {});
+/// A box trigger volume that follows its object. Every time a dynamic body starts to overlap it,
+/// the components of `object` get OnTriggerEnter with that body's object; a body that leaves
+/// and comes back is reported again.
+PhysicsBody& AddTrigger(GameObject& object, Vec3 halfExtents);
+
+/// Bodies in the engine's world (0 when it has none yet); for tests and diagnostics.
+std::size_t BodyCount(Engine& engine);
+/// The body's speed (unit: meter per second); zero for a body that is not dynamic.
+Vec3 LinearVelocity(const GameObject& object);
+
+}  // namespace physics
 }  // namespace varenda

@@ -1,0 +1,330 @@
+// The physics world on Bullet. Each body belongs to one object: it joins the world while its
+// object is shown, follows or drives the object's placement, and leaves the world with it.
+#include "platform/physics/BulletWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cassert>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace varenda::physics {
+namespace {
+
+enum class Kind { Dynamic, Kinematic, Static, Trigger };
+
+// Which bodies meet: balls meet everything; walls, floors and trigger volumes meet only balls.
+constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
+constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
+constexpr int kKinematicGroup = btBroadphaseProxy::KinematicFilter;
+constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
+constexpr int kAllGroups = btBroadphaseProxy::AllFilter;
+
+// Bullet's default margin (0.04 m) rounds a thin wall into a pillow; keep edges sharp.
+constexpr float kEdgeMargin = 0.004f;
+// Slight damping, so a ball left alone comes to rest instead of rolling for ever.
+constexpr float kLinearDamping = 0.02f;
+constexpr float kAngularDamping = 0.1f;
+
+btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
+Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+Quat FromBt(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+
+bool SamePlace(Vec3 a, Quat qa, Vec3 b, Quat qb) {
+    return a == b && qa.w == qb.w && qa.x == qb.x && qa.y == qb.y && qa.z == qb.z;
+}
+
+}  // namespace
+
+class Body;
+
+struct BulletWorld::Impl {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    /// Every body of the current scene, in creation order.
+    std::vector<Body*> bodies;
+
+    Impl() { world.setGravity(btVector3(0, -9.81f, 0)); }
+};
+
+class Body final : public PhysicsBody {
+public:
+    Body(BulletWorld::Impl& world, GameObject& owner, Kind kind, std::shared_ptr<btCollisionShape> shape, float mass,
+         Material material, float ccdRadius)
+        : world_(&world), owner_(&owner), kind_(kind), shape_(std::move(shape)), mass_(mass), material_(material),
+          ccdRadius_(ccdRadius) {
+        if (kind_ == Kind::Trigger) {
+            object_.reset(new btCollisionObject());
+            object_->setCollisionShape(shape_.get());
+            object_->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_STATIC_OBJECT);
+        } else {
+            btVector3 inertia(0, 0, 0);
+            float mass = kind_ == Kind::Dynamic ? mass_ : 0.0f;
+            if (mass > 0) shape_->calculateLocalInertia(mass, inertia);
+            btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape_.get(), inertia);
+            info.m_friction = material_.friction;
+            info.m_restitution = material_.restitution;
+            info.m_rollingFriction = material_.rollingFriction;
+            info.m_linearDamping = kLinearDamping;
+            info.m_angularDamping = kAngularDamping;
+            auto* rigid = new btRigidBody(info);
+            object_.reset(rigid);
+            if (kind_ == Kind::Kinematic) {
+                rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            }
+            if (kind_ == Kind::Dynamic && ccdRadius_ > 0) {
+                rigid->setCcdMotionThreshold(ccdRadius_ * 0.5f);
+                rigid->setCcdSweptSphereRadius(ccdRadius_ * 0.8f);
+            }
+            // A resting ball must still feel the drum start to turn or a valve open under it, and
+            // Bullet does not wake bodies for kinematic moves or removed colliders.
+            if (kind_ != Kind::Static) rigid->setActivationState(DISABLE_DEACTIVATION);
+        }
+        object_->setUserPointer(this);
+        world_->bodies.push_back(this);
+    }
+
+    ~Body() override {
+        Leave();
+        std::erase(world_->bodies, this);
+        for (Body* other : world_->bodies) std::erase(other->touching_, this);
+    }
+
+    std::unique_ptr<PhysicsBody> CloneFor(GameObject& copy) const override {
+        return std::make_unique<Body>(*world_, copy, kind_, shape_, mass_, material_, ccdRadius_);
+    }
+
+    Kind kind() const { return kind_; }
+    GameObject& owner() const { return *owner_; }
+    btRigidBody* rigid() const { return kind_ == Kind::Trigger ? nullptr : static_cast<btRigidBody*>(object_.get()); }
+
+    /// Before a step: join or leave the world with the object's visibility, and take the
+    /// object's placement where the object leads.
+    void Sync() {
+        bool shown = owner_->ActiveInHierarchy();
+        if (shown && !inWorld_) Join();
+        if (!shown && inWorld_) Leave();
+        if (!inWorld_) return;
+
+        Vec3 position = owner_->transform.Position();
+        Quat rotation = owner_->transform.Rotation();
+        switch (kind_) {
+            case Kind::Kinematic:
+                // Bullet takes the move since the last step as the body's speed.
+                object_->setWorldTransform(Pose(position, rotation));
+                break;
+            case Kind::Dynamic:
+                if (!SamePlace(position, rotation, lastPosition_, lastRotation_)) {
+                    // Moved by code since the last step: the body goes there with its speed kept.
+                    btTransform pose = Pose(position, rotation);
+                    object_->setWorldTransform(pose);
+                    rigid()->setInterpolationWorldTransform(pose);
+                    Remember(position, rotation);
+                }
+                break;
+            case Kind::Static:
+            case Kind::Trigger:
+                if (!SamePlace(position, rotation, lastPosition_, lastRotation_)) {
+                    object_->setWorldTransform(Pose(position, rotation));
+                    world_->world.updateSingleAabb(object_.get());
+                    Remember(position, rotation);
+                }
+                break;
+        }
+    }
+
+    /// After a step: a dynamic body's object takes the body's placement.
+    void WriteBack() {
+        if (!inWorld_ || kind_ != Kind::Dynamic) return;
+        const btTransform& pose = object_->getWorldTransform();
+        owner_->transform.SetPosition(FromBt(pose.getOrigin()));
+        owner_->transform.SetRotation(FromBt(pose.getRotation()));
+        Remember(owner_->transform.Position(), owner_->transform.Rotation());
+    }
+
+    /// Trigger volumes: the bodies overlapping now, gathered during a step.
+    std::vector<Body*> overlapping;
+    /// Trigger volumes: the bodies that overlapped at the end of the last step.
+    std::vector<Body*> touching_;
+
+private:
+    static btTransform Pose(Vec3 position, Quat rotation) { return btTransform(ToBt(rotation), ToBt(position)); }
+
+    void Remember(Vec3 position, Quat rotation) {
+        lastPosition_ = position;
+        lastRotation_ = rotation;
+    }
+
+    void Join() {
+        Vec3 position = owner_->transform.Position();
+        Quat rotation = owner_->transform.Rotation();
+        btTransform pose = Pose(position, rotation);
+        object_->setWorldTransform(pose);
+        Remember(position, rotation);
+        btDiscreteDynamicsWorld& world = world_->world;
+        switch (kind_) {
+            case Kind::Dynamic:
+                rigid()->setInterpolationWorldTransform(pose);
+                world.addRigidBody(rigid(), kDynamicGroup, kAllGroups);
+                break;
+            case Kind::Kinematic:
+                // No speed from wherever it was when it left: it appears where its object is.
+                rigid()->setInterpolationWorldTransform(pose);
+                rigid()->setLinearVelocity({0, 0, 0});
+                rigid()->setAngularVelocity({0, 0, 0});
+                rigid()->setInterpolationLinearVelocity({0, 0, 0});
+                rigid()->setInterpolationAngularVelocity({0, 0, 0});
+                world.addRigidBody(rigid(), kKinematicGroup, kDynamicGroup);
+                break;
+            case Kind::Static: world.addRigidBody(rigid(), kStaticGroup, kDynamicGroup); break;
+            case Kind::Trigger: world.addCollisionObject(object_.get(), kTriggerGroup, kDynamicGroup); break;
+        }
+        inWorld_ = true;
+    }
+
+    void Leave() {
+        if (!inWorld_) return;
+        world_->world.removeCollisionObject(object_.get());
+        inWorld_ = false;
+        touching_.clear();
+        overlapping.clear();
+        for (Body* other : world_->bodies) std::erase(other->touching_, this);
+    }
+
+    BulletWorld::Impl* world_;
+    GameObject* owner_;
+    Kind kind_;
+    std::shared_ptr<btCollisionShape> shape_;
+    float mass_;
+    Material material_;
+    float ccdRadius_;
+    std::unique_ptr<btCollisionObject> object_;
+    bool inWorld_ = false;
+    Vec3 lastPosition_;
+    Quat lastRotation_;
+};
+
+BulletWorld::BulletWorld() : impl_(std::make_unique<Impl>()) {}
+
+BulletWorld::~BulletWorld() {
+    // Bodies belong to objects, which go with their scene before the engine drops its world.
+    assert(impl_->bodies.empty() && "a scene's bodies outlived the physics world");
+}
+
+std::size_t BulletWorld::BodyCount() const { return impl_->bodies.size(); }
+
+void BulletWorld::Step(Scene& scene, float seconds) {
+    Impl& w = *impl_;
+    for (Body* body : w.bodies) body->Sync();
+
+    // One step of exactly `seconds`: the engine already runs physics in fixed steps.
+    w.world.stepSimulation(seconds, 0);
+
+    for (Body* body : w.bodies) body->WriteBack();
+
+    // A trigger volume's manifolds hold the bodies that really overlap it (its broadphase pairs
+    // are only bounding-box overlaps).
+    const int manifolds = w.dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* m = w.dispatcher.getManifoldByIndexInternal(i);
+        auto* a = static_cast<Body*>(m->getBody0()->getUserPointer());
+        auto* b = static_cast<Body*>(m->getBody1()->getUserPointer());
+        if (!a || !b || (a->kind() == Kind::Trigger) == (b->kind() == Kind::Trigger)) continue;
+        Body* volume = a->kind() == Kind::Trigger ? a : b;
+        Body* other = volume == a ? b : a;
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            if (m->getContactPoint(p).getDistance() < 0) {
+                volume->overlapping.push_back(other);
+                break;
+            }
+        }
+    }
+
+    std::vector<std::pair<GameObject*, GameObject*>> entries;
+    for (Body* body : w.bodies) {
+        if (body->kind() != Kind::Trigger) continue;
+        for (Body* other : body->overlapping)
+            if (std::find(body->touching_.begin(), body->touching_.end(), other) == body->touching_.end())
+                entries.emplace_back(&body->owner(), &other->owner());
+        body->touching_ = std::move(body->overlapping);
+        body->overlapping.clear();
+    }
+    // Reported after the step, so a component that spawns or hides objects on an entry does not
+    // disturb the step itself.
+    for (auto [volume, other] : entries) scene.ReportTriggerEnter(*volume, *other);
+}
+
+BulletWorld& WorldOf(Engine& engine) {
+    if (!engine.Physics()) engine.SetPhysics(std::make_unique<BulletWorld>());
+    auto* world = dynamic_cast<BulletWorld*>(engine.Physics());
+    assert(world && "the engine's physics world is not the Bullet world");
+    return *world;
+}
+
+namespace {
+
+PhysicsBody& Attach(GameObject& object, Kind kind, btCollisionShape* shape, float mass, Material material,
+                    float ccdRadius) {
+    BulletWorld& world = WorldOf(object.GetScene().GetEngine());
+    auto body = std::make_unique<Body>(world.impl(), object, kind, std::shared_ptr<btCollisionShape>(shape), mass,
+                                       material, ccdRadius);
+    PhysicsBody& ref = *body;
+    object.SetBody(std::move(body));
+    return ref;
+}
+
+Kind KindOf(Motion motion) {
+    switch (motion) {
+        case Motion::Dynamic: return Kind::Dynamic;
+        case Motion::Kinematic: return Kind::Kinematic;
+        case Motion::Static: return Kind::Static;
+    }
+    return Kind::Static;
+}
+
+}  // namespace
+
+PhysicsBody& AddSphere(GameObject& object, float radius, float mass, Material material) {
+    assert(radius > 0 && mass > 0);
+    return Attach(object, Kind::Dynamic, new btSphereShape(radius), mass, material, radius);
+}
+
+PhysicsBody& AddBox(GameObject& object, Vec3 halfExtents, Motion motion, Material material, float mass) {
+    assert(motion != Motion::Dynamic || mass > 0);
+    auto* shape = new btBoxShape(ToBt(halfExtents));
+    shape->setMargin(std::min({kEdgeMargin, halfExtents.x, halfExtents.y, halfExtents.z}));
+    return Attach(object, KindOf(motion), shape, mass, material, 0);
+}
+
+PhysicsBody& AddCylinderX(GameObject& object, float radius, float halfLength, Motion motion, Material material) {
+    auto* shape = new btCylinderShapeX(btVector3(halfLength, radius, radius));
+    shape->setMargin(std::min({kEdgeMargin, halfLength, radius}));
+    return Attach(object, KindOf(motion), shape, motion == Motion::Dynamic ? 1.0f : 0.0f, material, 0);
+}
+
+PhysicsBody& AddTrigger(GameObject& object, Vec3 halfExtents) {
+    auto* shape = new btBoxShape(ToBt(halfExtents));
+    shape->setMargin(std::min({kEdgeMargin, halfExtents.x, halfExtents.y, halfExtents.z}));
+    return Attach(object, Kind::Trigger, shape, 0, {}, 0);
+}
+
+std::size_t BodyCount(Engine& engine) {
+    auto* world = dynamic_cast<BulletWorld*>(engine.Physics());
+    return world ? world->BodyCount() : 0;
+}
+
+Vec3 LinearVelocity(const GameObject& object) {
+    auto* body = dynamic_cast<Body*>(object.Body());
+    if (!body || body->kind() != Kind::Dynamic) return {};
+    return FromBt(body->rigid()->getLinearVelocity());
+}
+
+}  // namespace varenda::physics
