@@ -1,0 +1,10 @@
+// The globe's sound.
+#include "draw/globe/SoundGlobe.h"
+
+namespace varenda::globe {
+
+void SoundGlobe::Girar() {
+    if (Source) Source->PlayOneShot(Globo, 0.5f);
+}
+
+}  // namespace varenda::globe

@@ -1,0 +1,362 @@
+// The physical lottery globe and its controls.
+#include "screens/globe/Globo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "draw/globe/ComputarBolasSorteadas.h"
+#include "draw/globe/GloboController.h"
+#include "draw/globe/SoundGlobe.h"
+#include "platform/Audio.h"
+#include "platform/Physics.h"
+#include "screens/Ui.h"
+
+namespace varenda::screens::globo {
+namespace {
+
+using physics::Material;
+using physics::Motion;
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float Rad(float degrees) { return degrees * kPi / 180.0f; }
+
+// The drum's wall is a ring of plates: kSegmentos around, plus the exit hole's segment at the
+// bottom. It narrows a little from the back end to the front (a cone of kInclinacao), so that at
+// rest every ball rolls back and down to the exit hole, which lies at the bottom against the
+// back end wall.
+constexpr int kSegmentos = 24;
+constexpr float kInclinacao = 8.0f;
+constexpr float kMeiaEspessura = 0.025f;
+// Half the side of the square exit hole and of the chute: room for one ball at a time.
+constexpr float kMeioFuro = 0.06f;
+constexpr float kComprimentoCalha = 0.2f;
+constexpr float kEspessuraValvula = 0.02f;
+// Between the valves: one ball and a centimetre.
+constexpr float kVaoValvulas = 2 * kRaioBola + 0.004f;
+constexpr float kSobreposicao = 0.002f;
+// Half the length of the exit hole and of the chute along the axis: more than one and a half
+// balls, so a ball leaning on the back wall over the hole is out of reach of a ball on the
+// hole's front edge.
+constexpr float kMeioComprimentoFuro = 0.08f;
+// The back end of the drum, and the middle of the exit hole along the axis.
+constexpr float kFundo = -kComprimentoTambor / 2;
+constexpr float kCentroFuro = kFundo + kMeioComprimentoFuro;
+
+constexpr Material kBola{0.2f, 0.35f, 0.0005f};
+constexpr Material kParede{0.8f, 0.3f, 0.0f};
+constexpr Material kValvula{0.3f, 0.2f, 0.0f};
+// The walls around the exit hole are slippery, so no ball hangs on them above the hole.
+constexpr Material kLiso{0.0f, 0.2f, 0.0f};
+constexpr Material kBandeja{0.5f, 0.1f, 0.002f};
+
+constexpr Color kVidro{0.78f, 0.9f, 1.0f, 0.22f};
+constexpr Color kMetal = Color::Hex(0x8A97A8, 0.85f);
+constexpr Color kVermelho = Color::Hex(0xD64545);
+constexpr Color kLaranja = Color::Hex(0xF2A93B);
+constexpr Color kCinza = Color::Hex(0x5B6878);
+constexpr Color kMadeira = Color::Hex(0x6B4A2E);
+
+Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec3 Normalize(Vec3 v) { return v * (1.0f / v.Length()); }
+
+// The rotation whose columns are the unit axes x, y, z.
+Quat FromBasis(Vec3 x, Vec3 y, Vec3 z) {
+    float m00 = x.x, m10 = x.y, m20 = x.z, m01 = y.x, m11 = y.y, m21 = y.z, m02 = z.x, m12 = z.y, m22 = z.z;
+    float trace = m00 + m11 + m22;
+    Quat q;
+    if (trace > 0) {
+        float s = 0.5f / std::sqrt(trace + 1.0f);
+        q = {0.25f / s, (m21 - m12) * s, (m02 - m20) * s, (m10 - m01) * s};
+    } else if (m00 > m11 && m00 > m22) {
+        float s = 2.0f * std::sqrt(1.0f + m00 - m11 - m22);
+        q = {(m21 - m12) / s, 0.25f * s, (m01 + m10) / s, (m02 + m20) / s};
+    } else if (m11 > m22) {
+        float s = 2.0f * std::sqrt(1.0f + m11 - m00 - m22);
+        q = {(m02 - m20) / s, (m01 + m10) / s, 0.25f * s, (m12 + m21) / s};
+    } else {
+        float s = 2.0f * std::sqrt(1.0f + m22 - m00 - m11);
+        q = {(m10 - m01) / s, (m02 + m20) / s, (m12 + m21) / s, 0.25f * s};
+    }
+    return q.Normalized();
+}
+
+// A point of the drum's inner surface in the rest frame (X the axis, Y up): `phi` from the
+// bottom (unit: degree), `x` along the axis.
+float RaioEm(float x) { return kRaioTambor - (x - kFundo) * std::tan(Rad(kInclinacao)); }
+Vec3 Superficie(float phi, float x) {
+    float r = RaioEm(x);
+    return {x, -r * std::cos(Rad(phi)), r * std::sin(Rad(phi))};
+}
+
+GameObject& Caixa(Scene& scene, const std::string& nome, GameObject* pai, Vec3 centro, Quat rotacao, Vec3 meia,
+                  Motion movimento, Material material, const Color* cor) {
+    GameObject& o = scene.Create(nome, pai);
+    o.transform.localPosition = centro;
+    o.transform.localRotation = rotacao;
+    physics::AddBox(o, meia, movimento, material);
+    if (cor) o.render = RenderDesc{MeshKind::Box, meia * 2.0f, *cor, {}, Color::Black()};
+    return o;
+}
+
+// A wall plate whose inner face covers the quad a-b-c-d, its thickness outward from the axis.
+GameObject& Placa(Scene& scene, const std::string& nome, GameObject* pai, Vec3 a, Vec3 b, Vec3 c, Vec3 d,
+                  const Color* cor) {
+    Vec3 centro = (a + b + c + d) * 0.25f;
+    Vec3 u = Normalize((b - a) + (c - d));
+    Vec3 n = Normalize(Cross(u, (d - a) + (c - b)));
+    if (Dot(n, {0, centro.y, centro.z}) < 0) n = n * -1.0f;
+    Vec3 v = Cross(u, n);
+    float hu = std::max(std::fabs(Dot(b - a, u)), std::fabs(Dot(c - d, u))) * 0.5f + kSobreposicao;
+    float hv = std::max(std::fabs(Dot(d - a, v)), std::fabs(Dot(c - b, v))) * 0.5f + kSobreposicao;
+    return Caixa(scene, nome, pai, centro + n * kMeiaEspessura, FromBasis(u, n, v), {hu, kMeiaEspessura, hv},
+                 Motion::Kinematic, kParede, cor);
+}
+
+struct Pecas {
+    GameObject* tampa;
+    GameObject* valvula;
+    GameObject* valvulaInterna;
+    GameObject* valvulaStart;
+};
+
+// The drum's colliders, the lid, the chute and its valves, in the rest frame `estrutura`.
+Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor) {
+    const float delta = std::asin(kMeioFuro / kRaioTambor) * 180.0f / kPi;
+    const float passo = (360.0f - 2 * delta) / kSegmentos;
+    const float meio = kComprimentoTambor / 2;
+    // Along the axis: the exit hole's column at the back, then the rest of the drum.
+    const float colunas[3] = {kFundo, kFundo + 2 * kMeioComprimentoFuro, meio};
+
+    GameObject& tampa = scene.Create("Tampa", &estrutura);
+    tampa.SetActive(false);
+
+    int parede = 0, pedacoTampa = 0;
+    auto quad = [&](float phi0, float phi1, int coluna, GameObject* pai, const Color* corPlaca, const std::string& nome) {
+        float x0 = colunas[coluna], x1 = colunas[coluna + 1];
+        Placa(scene, nome, pai, Superficie(phi0, x0), Superficie(phi1, x0), Superficie(phi1, x1), Superficie(phi0, x1),
+              corPlaca);
+    };
+    for (int k = 0; k < kSegmentos; ++k) {
+        float phi0 = delta + k * passo, phi1 = phi0 + passo;
+        // The two segments either side of the top form the opening that the lid closes.
+        bool abertura = k == kSegmentos / 2 - 1 || k == kSegmentos / 2;
+        for (int coluna = 0; coluna < 2; ++coluna) {
+            if (abertura) quad(phi0, phi1, coluna, &tampa, &cor, "TampaPeca" + std::to_string(++pedacoTampa));
+            else quad(phi0, phi1, coluna, &estrutura, nullptr, "Parede" + std::to_string(++parede));
+        }
+    }
+    // The exit hole's segment: the wall in front of the hole only.
+    quad(-delta, delta, 1, &estrutura, nullptr, "Parede" + std::to_string(++parede));
+
+    // End walls, reaching past the plates' outer edges.
+    for (int lado : {-1, 1}) {
+        GameObject& tampo = scene.Create(lado < 0 ? "TampoTras" : "TampoFrente", &estrutura);
+        tampo.transform.localPosition = {lado * (meio + kMeiaEspessura), 0, 0};
+        physics::AddCylinderX(tampo, kRaioTambor + 3 * kMeiaEspessura, kMeiaEspessura, Motion::Kinematic,
+                              lado < 0 ? kLiso : kParede);
+    }
+
+    // The chute below the hole, fixed to the drum; its top meets the hole's front edge, the
+    // highest point of the hole, and `topo` is the hole's lowest point, at the back.
+    const float topo = -kRaioTambor * std::cos(Rad(delta));
+    const float frente = -RaioEm(kFundo + 2 * kMeioComprimentoFuro) * std::cos(Rad(delta));
+    const float fim = topo - kComprimentoCalha;
+    const float centroCalha = (frente + fim) / 2;
+    const float meiaCalha = (frente - fim) / 2;
+    for (int lado : {-1, 1}) {
+        Caixa(scene, lado < 0 ? "Calha1" : "Calha2", &estrutura,
+              {kCentroFuro + lado * (kMeioComprimentoFuro + kMeiaEspessura), centroCalha, 0}, Quat::Identity(),
+              {kMeiaEspessura, meiaCalha, kMeioFuro + 2 * kMeiaEspessura}, Motion::Kinematic, kParede, &kMetal);
+        Caixa(scene, lado < 0 ? "Calha3" : "Calha4", &estrutura, {kCentroFuro, centroCalha, lado * (kMeioFuro + kMeiaEspessura)},
+              Quat::Identity(), {kMeioComprimentoFuro, meiaCalha, kMeiaEspessura}, Motion::Kinematic, kParede, &kMetal);
+    }
+
+    // Two walls stand beside the hole, so that with the back end wall it is open on the front
+    // side only: every ball reaches it from the same side, no ball finds room between a ball
+    // over the hole and a wall, and so no two balls can wedge each other above the hole. Turning,
+    // the walls also lift the balls.
+    const float altura = 0.15f, meiaAleta = 0.01f;
+    for (int lado : {-1, 1}) {
+        Caixa(scene, lado < 0 ? "Aleta1" : "Aleta2", &estrutura,
+              {kCentroFuro + meiaAleta, topo + altura / 2, lado * (kMeioFuro + meiaAleta)}, Quat::Identity(),
+              {kMeioComprimentoFuro + meiaAleta, altura / 2, meiaAleta}, Motion::Kinematic, kLiso, &kMetal);
+    }
+
+    const Vec3 meiaValvula{kMeioComprimentoFuro, kEspessuraValvula / 2, kMeioFuro};
+    const float yStart = topo - kEspessuraValvula / 2;
+    const float yInterna = topo - 0.025f - kEspessuraValvula / 2;
+    const float yExterna = yInterna - kEspessuraValvula / 2 - kVaoValvulas - kEspessuraValvula / 2;
+    GameObject& start = Caixa(scene, "ValvulaStart", &estrutura, {kCentroFuro, yStart, 0}, Quat::Identity(), meiaValvula,
+                              Motion::Kinematic, kValvula, &kCinza);
+    GameObject& interna = Caixa(scene, "ValvulaInterna", &estrutura, {kCentroFuro, yInterna, 0}, Quat::Identity(), meiaValvula,
+                                Motion::Kinematic, kValvula, &kLaranja);
+    GameObject& externa = Caixa(scene, "Valvula", &estrutura, {kCentroFuro, yExterna, 0}, Quat::Identity(), meiaValvula,
+                                Motion::Kinematic, kValvula, &kVermelho);
+    // Closed outer valve, open inner valve: balls roll down to the outer valve.
+    interna.SetActive(false);
+    return {&tampa, &externa, &interna, &start};
+}
+
+// The tray below the counter's volume: a low ridge under the exit spreads the drawn balls
+// to both sides, where they come to rest in view.
+void MontarBandeja(Scene& scene) {
+    GameObject& bandeja = scene.Create("Bandeja");
+    bandeja.transform.localPosition = {kCentroFuro + 0.04f, -1.3f, 0};
+    const float meioComprimento = 0.7f, meiaLargura = 0.16f, queda = 6.0f;
+    for (int lado : {-1, 1}) {
+        Quat inclinada = Quat::AngleAxis(lado * queda, {1, 0, 0});
+        float z = lado * meioComprimento / 2;
+        Caixa(scene, lado < 0 ? "BandejaPiso1" : "BandejaPiso2", &bandeja,
+              {0, -std::sin(Rad(queda)) * meioComprimento / 2 - 0.02f, z}, inclinada,
+              {meiaLargura, 0.02f, meioComprimento / 2 + 0.01f}, Motion::Static, kBandeja, &kMadeira);
+        // The camera looks from +X: the front wall holds the balls but is not drawn.
+        Caixa(scene, lado > 0 ? "BandejaFrente" : "BandejaTras", &bandeja, {lado * (meiaLargura + 0.02f), 0.0f, 0},
+              Quat::Identity(), {0.02f, 0.14f, meioComprimento + 0.04f}, Motion::Static, kBandeja,
+              lado > 0 ? nullptr : &kMadeira);
+        Caixa(scene, lado < 0 ? "BandejaPonta1" : "BandejaPonta2", &bandeja, {0, 0.0f, lado * (meioComprimento + 0.02f)},
+              Quat::Identity(), {meiaLargura + 0.04f, 0.14f, 0.02f}, Motion::Static, kBandeja, &kMadeira);
+    }
+}
+
+std::vector<GameObject*> MontarMoldes(Scene& scene, core::Chave chave, Color cor) {
+    const core::Modalidade& jogo = core::ModalidadeDe(chave);
+    GameObject& holder = scene.Create("Moldes");
+    holder.SetActive(false);
+    std::vector<GameObject*> moldes;
+    for (int n = jogo.MenorNumero; n <= jogo.MaiorNumero; ++n) {
+        GameObject& bola = scene.Create(core::DoisDigitos(n), &holder);
+        physics::AddSphere(bola, kRaioBola, 0.01f, kBola);
+        bola.render = RenderDesc{MeshKind::Sphere, {2 * kRaioBola, 2 * kRaioBola, 2 * kRaioBola}, cor,
+                                 core::FormaSimples(n), Color::White()};
+        moldes.push_back(&bola);
+    }
+    return moldes;
+}
+
+GameObject& MontarControles(Scene& scene, globe::GloboController& globo, globe::SoundGlobe& somGiro,
+                            globe::SoundGlobe& somBola, Color cor, float y) {
+    GameObject& controles = ui::Panel(scene, "Controles", nullptr, {10, y, kCanvasWidth - 20, 170}, theme::kSurface);
+    ui::Button(scene, "GirarGlobo", &controles, {15, 12, 210, 70}, "Girar",
+               [&globo, &somGiro] {
+                   globo.GirarGlobo();
+                   somGiro.Girar();
+               },
+               cor);
+    ui::Label(scene, "VelocidadeRotulo", &controles, {235, 12, 170, 70}, "Velocidade", theme::kSmallSize,
+              theme::kTextMuted, TextAlign::Right);
+    ui::Button(scene, "DiminuirVelocidade", &controles, {415, 12, 70, 70}, "−", [&globo] { globo.DiminuirVelocidade(); });
+    ui::Label(scene, "VelocidadeTxt", &controles, {485, 12, 110, 70}, "3", theme::kHeadingSize);
+    ui::Button(scene, "AumentarVelocidade", &controles, {595, 12, 70, 70}, "+", [&globo] { globo.AumentarVelocidade(); });
+    ui::Button(scene, "SoltarBola", &controles, {15, 92, 320, 70}, "Soltar Bola",
+               [&globo, &somBola] {
+                   globo.SoltarBola();
+                   somBola.Girar();
+               },
+               theme::kAccent, Color::Hex(0x101820));
+    ui::Button(scene, "PrenderBola", &controles, {345, 92, 320, 70}, "Prender Bola", [&globo] { globo.PrenderBola(); });
+    globo.VelocidadeTxt = scene.Find("VelocidadeTxt");
+    return controles;
+}
+
+}  // namespace
+
+Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Color cor, const Layout& layout) {
+    Globo g;
+    ui::Background(scene);
+    ui::TitleBar(scene, titulo, cor);
+    ui::BackButton(scene);
+
+    scene.camera.enabled = true;
+    scene.camera.position = {2.45f, -0.42f, 0};
+    scene.camera.target = {0, -0.42f, 0};
+    scene.camera.fovDegrees = 50;
+    scene.camera.viewport = layout.vista;
+    scene.camera.background = theme::kBackground;
+
+    // The drum turns about its own X axis; its structure is laid out in the rest frame.
+    GameObject& globo = scene.Create("Globo");
+    globo.transform.localRotation = Quat::AngleAxis(kAnguloRepouso, {1, 0, 0});
+    globo.render = RenderDesc{MeshKind::Drum, {2 * kRaioTambor + 0.04f, kComprimentoTambor, 0}, kVidro, {}, Color::Black()};
+    GameObject& estrutura = scene.Create("Estrutura", &globo);
+    estrutura.transform.localRotation = Quat::AngleAxis(-kAnguloRepouso, {1, 0, 0});
+    Pecas pecas = MontarTambor(scene, estrutura, cor);
+    auto& controlador = globo.AddComponent<globe::GloboController>();
+    controlador.Valvula = pecas.valvula;
+    controlador.ValvulaInterna = pecas.valvulaInterna;
+    controlador.ValvulaStart = pecas.valvulaStart;
+
+    MontarBandeja(scene);
+
+    // Balls drop from a little beside the middle of the opening, so they never stack up.
+    g.spawner = &scene.Create("Spawner");
+    g.spawner->transform.localPosition = {0.06f, kRaioTambor + 0.35f, 0.035f};
+    // The loader's volume between the spawner and the opening: only falling balls pass it.
+    g.carga = &scene.Create("CargaVolume");
+    g.carga->transform.localPosition = {0, kRaioTambor + 0.16f, 0};
+    physics::AddTrigger(*g.carga, {0.2f, 0.1f, 0.2f});
+    // The counter's volume below the chute's reach, above the tray.
+    g.contagem = &scene.Create("ContagemVolume");
+    g.contagem->transform.localPosition = {0, -(kFimDaCalha + 0.15f), 0};
+    physics::AddTrigger(*g.contagem, {0.25f, 0.1f, 0.25f});
+
+    g.moldes = MontarMoldes(scene, chave, cor);
+
+    ui::Label(scene, "ContadorRotulo", nullptr, {20, layout.vista.y + 10, 230, 44}, "Bolas no globo:",
+              theme::kSmallSize, theme::kTextMuted, TextAlign::Left);
+    ui::Label(scene, "Contador", nullptr, {250, layout.vista.y + 10, 100, 44}, "0", theme::kBodySize, theme::kText,
+              TextAlign::Left);
+
+    GameObject& sons = scene.Create("Sons");
+    auto& fonte = sons.AddComponent<AudioSource>();
+    auto& somGiro = sons.AddComponent<globe::SoundGlobe>();
+    somGiro.Source = &fonte;
+    somGiro.Globo = SoundClip{"globo"};
+    auto& somBola = sons.AddComponent<globe::SoundGlobe>();
+    somBola.Source = &fonte;
+    somBola.Globo = SoundClip{"bola"};
+
+    g.controles = &MontarControles(scene, controlador, somGiro, somBola, cor, layout.yControles);
+    g.controles->SetActive(false);
+
+    controlador.MenuSair = &ui::Confirmation(
+        scene, "MenuSair", "Deseja sair do globo? O sorteio em andamento será perdido.", "SairSim", "Sair",
+        [&controlador] { controlador.SairSim(); }, "SairNao", "Ficar", [&controlador] { controlador.SairNao(); });
+
+    g.globo = &globo;
+    g.controlador = &controlador;
+    g.tampa = pecas.tampa;
+    g.valvula = pecas.valvula;
+    g.valvulaInterna = pecas.valvulaInterna;
+    g.valvulaStart = pecas.valvulaStart;
+    return g;
+}
+
+void MontarCasas(Scene& scene, globe::ContadorSorteados& contador, Color cor, const Layout& layout) {
+    const auto nomes = contador.NomesCasas();
+    const auto textos = contador.NomesTextos();
+    const float passoX = (kCanvasWidth - 20) / static_cast<float>(layout.colunas);
+    const float passoY = layout.casa + 6;
+    for (std::size_t k = 0; k < nomes.size(); ++k) {
+        float x = 10 + (k % layout.colunas) * passoX + (passoX - layout.casa) / 2;
+        float y = layout.yCasas + (k / layout.colunas) * passoY;
+        GameObject& casa = ui::Image(scene, nomes[k], nullptr, {x, y, layout.casa, layout.casa}, cor, WidgetShape::Circle);
+        GameObject& texto = ui::Label(scene, textos[k], &casa, {0, 0, layout.casa, layout.casa}, "",
+                                      std::min(theme::kBodySize, layout.casa * 0.55f));
+        casa.SetActive(false);
+        contador.Casas[k] = &casa;
+        contador.CasasTexto[k] = &texto;
+    }
+    GameObject& reset = ui::Button(scene, "Reset", nullptr, {160, layout.yControles + 30, 400, 110}, "Novo Sorteio",
+                                   [&contador] { contador.Resetar(); }, theme::kAccent, Color::Hex(0x101820));
+    contador.Reset = &reset;
+}
+
+GameObject& MontarSorteados(Scene& scene, const std::string& nome, const Layout& layout) {
+    ui::Label(scene, nome + "Rotulo", nullptr, {470, layout.yEscolha, 160, 70}, "Sorteados:", theme::kSmallSize,
+              theme::kTextMuted, TextAlign::Right);
+    return ui::Label(scene, nome, nullptr, {635, layout.yEscolha, 75, 70}, "0", theme::kHeadingSize);
+}
+
+}  // namespace varenda::screens::globo
