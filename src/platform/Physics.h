@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "platform/Math.h"
 
@@ -81,6 +82,11 @@ PhysicsBody& AddTrigger(GameObject& object, Vec3 halfExtents);
 std::size_t BodyCount(Engine& engine);
 /// The body's speed (unit: meter per second); zero for a body that is not dynamic.
 Vec3 LinearVelocity(const GameObject& object);
+/// Changes a dynamic body's speed by `delta` (unit: meter per second), as a puff of air does.
+void AddVelocity(GameObject& object, Vec3 delta);
+/// The objects whose dynamic bodies overlapped the trigger volume of `trigger` after the last
+/// step, in the order they entered; empty for an object without a trigger volume.
+std::vector<GameObject*> Overlapping(const GameObject& trigger);
 
 }  // namespace physics
 }  // namespace varenda

@@ -327,4 +327,19 @@ Vec3 LinearVelocity(const GameObject& object) {
     return FromBt(body->rigid()->getLinearVelocity());
 }
 
+void AddVelocity(GameObject& object, Vec3 delta) {
+    auto* body = dynamic_cast<Body*>(object.Body());
+    if (!body || body->kind() != Kind::Dynamic) return;
+    btRigidBody* rigid = body->rigid();
+    rigid->setLinearVelocity(rigid->getLinearVelocity() + ToBt(delta));
+}
+
+std::vector<GameObject*> Overlapping(const GameObject& trigger) {
+    std::vector<GameObject*> out;
+    auto* body = dynamic_cast<Body*>(trigger.Body());
+    if (!body || body->kind() != Kind::Trigger) return out;
+    for (Body* other : body->touching_) out.push_back(&other->owner());
+    return out;
+}
+
 }  // namespace varenda::physics

@@ -7,6 +7,7 @@
 
 #include "draw/globe/ComputarBolasSorteadas.h"
 #include "draw/globe/GloboController.h"
+#include "draw/globe/Soprador.h"
 #include "draw/globe/SoundGlobe.h"
 #include "platform/Audio.h"
 #include "platform/Physics.h"
@@ -26,19 +27,19 @@ constexpr float Rad(float degrees) { return degrees * kPi / 180.0f; }
 // rest every ball rolls back and down to the exit hole, which lies at the bottom against the
 // back end wall.
 constexpr int kSegmentos = 24;
-constexpr float kInclinacao = 8.0f;
+constexpr float kInclinacao = 12.0f;
 constexpr float kMeiaEspessura = 0.025f;
 // Half the side of the square exit hole and of the chute: room for one ball at a time.
 constexpr float kMeioFuro = 0.06f;
 constexpr float kComprimentoCalha = 0.2f;
 constexpr float kEspessuraValvula = 0.02f;
 // Between the valves: one ball and a centimetre.
-constexpr float kVaoValvulas = 2 * kRaioBola + 0.004f;
+constexpr float kVaoValvulas = 2 * kRaioBola + 0.01f;
 constexpr float kSobreposicao = 0.002f;
-// Half the length of the exit hole and of the chute along the axis: more than one and a half
-// balls, so a ball leaning on the back wall over the hole is out of reach of a ball on the
-// hole's front edge.
-constexpr float kMeioComprimentoFuro = 0.08f;
+// Half the length of the exit hole and of the chute along the axis: a square chute keeps the
+// balls in it one above the other, so the ball behind the one between the valves always rests
+// above the inner valve when it closes.
+constexpr float kMeioComprimentoFuro = kMeioFuro;
 // The back end of the drum, and the middle of the exit hole along the axis.
 constexpr float kFundo = -kComprimentoTambor / 2;
 constexpr float kCentroFuro = kFundo + kMeioComprimentoFuro;
@@ -46,7 +47,7 @@ constexpr float kCentroFuro = kFundo + kMeioComprimentoFuro;
 constexpr Material kBola{0.2f, 0.35f, 0.0005f};
 constexpr Material kParede{0.8f, 0.3f, 0.0f};
 constexpr Material kValvula{0.3f, 0.2f, 0.0f};
-// The walls around the exit hole are slippery, so no ball hangs on them above the hole.
+// The back end wall is slippery, so no ball hangs on it above the exit hole.
 constexpr Material kLiso{0.0f, 0.2f, 0.0f};
 constexpr Material kBandeja{0.5f, 0.1f, 0.002f};
 
@@ -173,16 +174,16 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor) {
               Quat::Identity(), {kMeioComprimentoFuro, meiaCalha, kMeiaEspessura}, Motion::Kinematic, kParede, &kMetal);
     }
 
-    // Two walls stand beside the hole, so that with the back end wall it is open on the front
-    // side only: every ball reaches it from the same side, no ball finds room between a ball
-    // over the hole and a wall, and so no two balls can wedge each other above the hole. Turning,
-    // the walls also lift the balls.
-    const float altura = 0.15f, meiaAleta = 0.01f;
-    for (int lado : {-1, 1}) {
-        Caixa(scene, lado < 0 ? "Aleta1" : "Aleta2", &estrutura,
-              {kCentroFuro + meiaAleta, topo + altura / 2, lado * (kMeioFuro + meiaAleta)}, Quat::Identity(),
-              {kMeioComprimentoFuro + meiaAleta, altura / 2, meiaAleta}, Motion::Kinematic, kLiso, &kMetal);
-    }
+    // Air jets around the exit: balls piled there wedge each other above the hole (a ball just
+    // wider than a ball lets two balls from either side lean on each other over it), and the
+    // puffs keep lifting them until one drops in. The volume starts above a ball that waits on
+    // the closed inner valve, so the puffs never lift a ball out of the exit.
+    GameObject& ar = scene.Create("Soprador", &estrutura);
+    ar.transform.localPosition = {kFundo + 0.15f, topo + 0.085f + 0.1f, 0};
+    physics::AddTrigger(ar, {0.15f, 0.1f, 0.2f});
+    auto& sopro = ar.AddComponent<globe::Soprador>();
+    sopro.intervalo = 0.25f;
+    sopro.impulso = 2.0f;
 
     const Vec3 meiaValvula{kMeioComprimentoFuro, kEspessuraValvula / 2, kMeioFuro};
     const float yStart = topo - kEspessuraValvula / 2;
