@@ -1,0 +1,180 @@
+// The globe with its real physics, as a user meets it: the balls fall into the drum and stay
+// there, the lid closes once all are in, a spin turns one revolution, and every release lets
+// exactly one ball out into the counter.
+#include <algorithm>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Catalogo.h"
+#include "draw/globe/GloboFixture.h"
+
+namespace varenda::testing {
+namespace {
+
+struct Jogo {
+    const char* tela;
+    core::Chave chave;
+};
+
+class GloboCheio : public ::testing::TestWithParam<Jogo> {};
+
+TEST_P(GloboCheio, EveryBallFallsInIsCountedOnceAndStaysInsideAtEverySpeed) {
+    GloboNaTela g(GetParam().tela);
+    const core::Modalidade& jogo = core::ModalidadeDe(GetParam().chave);
+    const int total = g.carga().Total();
+
+    // Watch the fill frame by frame: the counter climbs one by one, and the lid and the
+    // controls appear 2 s after the last ball is counted, not before.
+    double ultimaBola = -1;
+    double tampaFechou = -1;
+    std::size_t contagem = 0;
+    for (int quadro = 0; quadro < 60 * 45 && tampaFechou < 0; ++quadro) {
+        g.app.Frames(1);
+        std::size_t agora = g.carga().ListaBolas.size();
+        ASSERT_LE(agora, contagem + 1) << "two balls counted in one frame";
+        if (agora != contagem) {
+            contagem = agora;
+            EXPECT_EQ(g.app.Text("Contador"), std::to_string(agora)) << "after " << agora << " balls";
+            if (static_cast<int>(agora) == total) ultimaBola = g.app.engine().GetTime().time;
+        }
+        if (g.app.Shown("Tampa")) {
+            tampaFechou = g.app.engine().GetTime().time;
+            EXPECT_TRUE(g.app.Shown("Controles"));
+        } else {
+            EXPECT_FALSE(g.app.Shown("Controles"));
+        }
+    }
+    ASSERT_EQ(static_cast<int>(g.carga().ListaBolas.size()), total);
+    std::vector<int> contadas = g.carga().ListaBolas;
+    std::sort(contadas.begin(), contadas.end());
+    for (int i = 0; i < total; ++i) EXPECT_EQ(contadas[i], jogo.MenorNumero + i) << "each ball counted once";
+    ASSERT_GT(ultimaBola, 0);
+    EXPECT_NEAR(tampaFechou - ultimaBola, 2.0, 1.5 / 60);
+
+    auto todasDentro = [&](const char* quando) {
+        for (GameObject* bola : g.Bolas())
+            ASSERT_TRUE(GloboNaTela::DentroDoGlobo(*bola)) << bola->Name() << " left the globe " << quando;
+    };
+    todasDentro("while filling");
+
+    // One revolution at each speed from 1 to 5 in a row (at 5 the globe never finds its rest
+    // angle, so it keeps turning), then back to 3 to let it stop.
+    g.globo().VelocidadeGlobo = 1;
+    g.app.Press("GirarGlobo");
+    for (int velocidade = 1; velocidade <= 5; ++velocidade) {
+        g.globo().VelocidadeGlobo = velocidade;
+        g.app.Frames(360 / velocidade);
+        todasDentro(("turning at speed " + std::to_string(velocidade)).c_str());
+    }
+    g.globo().VelocidadeGlobo = 3;
+    while (g.globo().girar) g.app.Frames(1);
+    g.app.Wait(2);
+    todasDentro("after the spin");
+    EXPECT_EQ(static_cast<int>(g.Bolas().size()), total);
+    EXPECT_TRUE(g.contador().ListaSorteados.empty()) << "no ball left through the closed outer valve";
+}
+
+INSTANTIATE_TEST_SUITE_P(Jogos, GloboCheio,
+                         ::testing::Values(Jogo{"MegaSenaGlobo", core::Chave::MegaSena},
+                                           Jogo{"QuinaGlobo", core::Chave::Quina},
+                                           Jogo{"LotoFacilGlobo", core::Chave::LotoFacil},
+                                           Jogo{"LotoManiaGlobo", core::Chave::LotoMania}),
+                         [](const auto& info) { return std::string(info.param.tela); });
+
+class GiroDoGlobo : public ::testing::TestWithParam<int> {};
+
+TEST_P(GiroDoGlobo, SpinStopsByItselfWithinOneRevolutionWithTheExitBackAtTheBottom) {
+    const int velocidade = GetParam();
+    GloboNaTela g("MegaSenaGlobo");
+    g.Encher();
+    Transform& globo = g.globo().gameObject().transform;
+    const Quat inicio = globo.Rotation();
+    g.globo().VelocidadeGlobo = velocidade;
+    const int quadros = g.Girar();
+    EXPECT_FALSE(g.globo().girar);
+    EXPECT_LE(quadros, 360 / velocidade);
+    EXPECT_GT(quadros, 350 / velocidade);
+    // The turn from the starting orientation: the globe stops one step past the window, at
+    // most a few degrees from where it started, so the exit points down again.
+    Quat volta = Quat{inicio.w, -inicio.x, -inicio.y, -inicio.z} * globo.Rotation();
+    float graus = 2 * std::acos(std::min(1.0f, std::fabs(volta.w))) * 180.0f / 3.14159265f;
+    EXPECT_LT(graus, 4.6f);
+    EXPECT_FALSE(g.app.Shown("ValvulaStart")) << "the first spin opens the exit for good";
+    if (velocidade == 3) {
+        EXPECT_EQ(quadros, 120) << "at the start speed the first spin is one whole revolution";
+        EXPECT_NEAR(graus, 0.0f, 0.05f);
+        EXPECT_EQ(g.Girar(), 120) << "and so is the next";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Velocidades, GiroDoGlobo, ::testing::Values(1, 2, 3));
+
+std::vector<int> NumerosDoArquivo(const std::string& texto, std::size_t n) {
+    auto doc = nlohmann::ordered_json::parse(texto);
+    std::vector<int> numeros;
+    for (std::size_t i = 1; i <= n; ++i) numeros.push_back(std::stoi(doc.at("n" + std::to_string(i)).get<std::string>()));
+    EXPECT_EQ(doc.size(), n + 1) << texto;
+    return numeros;
+}
+
+TEST(GloboFisico, MegaSenaDrawOfSixSavesTheSixBallsThatCameOut) {
+    GloboNaTela g("MegaSenaGlobo");
+    g.Encher();
+    g.Girar();
+    g.app.Wait(2);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(g.Soltar(), 1) << "release " << i + 1;
+    EXPECT_TRUE(g.app.Shown("Reset"));
+    EXPECT_FALSE(g.app.Shown("Controles"));
+    EXPECT_EQ(g.app.Text("JaSorteados"), "6");
+
+    auto texto = g.app.ReadData("/LoteriaMegaSenaGlobo.json");
+    ASSERT_TRUE(texto);
+    std::vector<int> salvos = NumerosDoArquivo(*texto, 6);
+    std::vector<int> nasCasas;
+    for (const char* casa : {"OneText", "TwoText", "TreeText", "FourText", "FiveText", "SixText"})
+        nasCasas.push_back(std::stoi(g.app.Text(casa)));
+    std::sort(nasCasas.begin(), nasCasas.end());
+    EXPECT_EQ(salvos, nasCasas);
+    EXPECT_EQ(std::set<int>(salvos.begin(), salvos.end()).size(), 6u);
+    for (GameObject* bola : g.Bolas()) {
+        bool sorteada = std::count(salvos.begin(), salvos.end(), std::stoi(bola->Name().substr(0, 2))) > 0;
+        EXPECT_EQ(GloboNaTela::DentroDoGlobo(*bola), !sorteada) << bola->Name();
+    }
+}
+
+TEST(GloboFisico, EveryReleaseLetsExactlyOneBallOutUntilALotoManiaDrawOfEightyIsComplete) {
+    GloboNaTela g("LotoManiaGlobo");
+    g.Encher();
+    for (int i = 0; i < 30; ++i) g.app.Press("AumentarNumeros");
+    ASSERT_EQ(g.app.Text("NBolasTx"), "80");
+    g.Girar();
+    g.app.Wait(2);
+    // At a user's pace the first twenty releases each let exactly one ball out.
+    for (int ciclo = 1; ciclo <= 20; ++ciclo) ASSERT_EQ(g.Soltar(), 1) << "release " << ciclo;
+    // Then on to the eightieth ball: now and then the next ball has not yet reached the valves
+    // and a release lets nothing out, and the user presses again; never two balls at once.
+    int vazios = 0;
+    for (int ciclo = 21; g.contador().ListaSorteados.size() < 80 && ciclo <= 120; ++ciclo) {
+        int saiu = g.Soltar();
+        ASSERT_LE(saiu, 1) << "release " << ciclo;
+        vazios += saiu == 0;
+    }
+    EXPECT_LE(vazios, 6);
+    ASSERT_EQ(g.contador().ListaSorteados.size(), 80u);
+    EXPECT_TRUE(g.app.Shown("Reset"));
+    EXPECT_TRUE(g.app.Shown("setenta9"));
+
+    auto texto = g.app.ReadData("/LoterialotoManiaGlobo.json");
+    ASSERT_TRUE(texto);
+    std::vector<int> salvos = NumerosDoArquivo(*texto, 80);
+    EXPECT_TRUE(std::is_sorted(salvos.begin(), salvos.end()));
+    EXPECT_EQ(std::set<int>(salvos.begin(), salvos.end()).size(), 80u);
+    std::vector<int> sorteados(g.contador().ListaSorteados.begin(), g.contador().ListaSorteados.begin() + 80);
+    std::sort(sorteados.begin(), sorteados.end());
+    EXPECT_EQ(salvos, sorteados);
+    EXPECT_EQ(g.app.Text("zeroText"), std::to_string(g.contador().ListaSorteados[0]));
+}
+
+}  // namespace
+}  // namespace varenda::testing
