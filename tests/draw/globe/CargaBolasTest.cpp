@@ -23,6 +23,8 @@ const Membro kMembros[] = {
     {"LotoManiaGlobo", 0.3, 100, "00(Clone)", "99(Clone)", "Loto Mania"},
 };
 
+void PrintTo(const Membro& j, std::ostream* os) { *os << j.tela; }
+
 class Spawner : public ::testing::TestWithParam<Membro> {};
 
 TEST_P(Spawner, DropsOneBallEveryPauseFromTheFirstTemplateToTheLast) {
@@ -39,9 +41,10 @@ TEST_P(Spawner, DropsOneBallEveryPauseFromTheFirstTemplateToTheLast) {
     g.app.Wait(m.pausa * (m.bolas - 10) + 1);
     EXPECT_EQ(clones(), m.bolas);
     EXPECT_TRUE(g.app.Exists(m.ultima));
-    if (m.linhaInicio) EXPECT_TRUE(g.app.LogHas(m.linhaInicio));
-    for (const char* linha : {"Chamou", "Chamou Quina", "Loto Mania"})
-        if (!m.linhaInicio || std::string(linha) != m.linhaInicio) EXPECT_FALSE(g.app.LogHas(linha)) << linha;
+    for (const char* linha : {"Chamou", "Chamou Quina", "Loto Mania"}) {
+        bool deste = m.linhaInicio && std::string(linha) == m.linhaInicio;
+        EXPECT_EQ(g.app.LogHas(linha), deste) << linha;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Jogos, Spawner, ::testing::ValuesIn(kMembros),

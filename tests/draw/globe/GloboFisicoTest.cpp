@@ -17,6 +17,8 @@ struct Jogo {
     core::Chave chave;
 };
 
+void PrintTo(const Jogo& j, std::ostream* os) { *os << j.tela; }
+
 class GloboCheio : public ::testing::TestWithParam<Jogo> {};
 
 TEST_P(GloboCheio, EveryBallFallsInIsCountedOnceAndStaysInsideAtEverySpeed) {
