@@ -1,6 +1,6 @@
-// Puffs of air from under the globe's exit: every so often each ball resting in the volume
-// around the exit hole gets a small upward push, as the air jets of a lottery machine give, so
-// balls never stay wedged above the hole.
+// Air jets at the globe's exit: every so often each ball in the component's trigger volume, just
+// above the exit hole, gets a small upward push, as from the air jets of a lottery machine, so
+// balls that wedge each other above the hole come loose and the next one drops in.
 #pragma once
 
 #include "platform/Component.h"

@@ -304,10 +304,14 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
 
     g.moldes = MontarMoldes(scene, chave, cor);
 
-    ui::Label(scene, "ContadorRotulo", nullptr, {20, layout.vista.y + 10, 230, 44}, "Bolas no globo:",
+    ui::Label(scene, "ContadorRotulo", nullptr, {20, layout.vista.y + 10, 180, 44}, "Bolas no globo:",
               theme::kSmallSize, theme::kTextMuted, TextAlign::Left);
-    ui::Label(scene, "Contador", nullptr, {250, layout.vista.y + 10, 100, 44}, "0", theme::kBodySize, theme::kText,
-              TextAlign::Left);
+    ui::Label(scene, "Contador", nullptr, {200, layout.vista.y + 10, 60, 44}, "0", theme::kBodySize, theme::kText,
+              TextAlign::Right);
+    // The total beside the count, so the wait for the controls reads as progress.
+    const int total = core::ModalidadeDe(chave).BolasNoGlobo.value_or(0);
+    ui::Label(scene, "ContadorTotal", nullptr, {266, layout.vista.y + 10, 120, 44}, "de " + std::to_string(total),
+              theme::kBodySize, theme::kTextMuted, TextAlign::Left);
 
     GameObject& sons = scene.Create("Sons");
     auto& fonte = sons.AddComponent<AudioSource>();
