@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -29,6 +30,12 @@ constexpr float kEdgeMargin = 0.004f;
 // Slight damping, so a ball left alone comes to rest instead of rolling for ever.
 constexpr float kLinearDamping = 0.02f;
 constexpr float kAngularDamping = 0.1f;
+// A kinematic body that moves farther than this in one step is moved in substeps. At 60 frames a
+// second a drum turns at most 5 degrees a step, 4 to 6 cm at its rim, in one; a faster screen
+// gives one step the turn of several frames, which would carry a thin wall past a ball.
+constexpr float kMaxDegreesPerSubstep = 5.5f;
+constexpr float kMaxMetersPerSubstep = 0.065f;
+constexpr int kMaxSubsteps = 8;
 
 btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -118,8 +125,9 @@ public:
         Quat rotation = owner_->transform.Rotation();
         switch (kind_) {
             case Kind::Kinematic:
-                // Bullet takes the move since the last step as the body's speed.
-                object_->setWorldTransform(Pose(position, rotation));
+                // Reached over the step's substeps; Bullet takes each move as the body's speed.
+                from_ = object_->getWorldTransform();
+                to_ = Pose(position, rotation);
                 break;
             case Kind::Dynamic:
                 if (!SamePlace(position, rotation, lastPosition_, lastRotation_)) {
@@ -139,6 +147,28 @@ public:
                 }
                 break;
         }
+    }
+
+    /// Kinematic bodies: how many substeps keep this step's move small enough for balls to feel
+    /// it as a push rather than a jump through them.
+    int SubstepsNeeded() const {
+        if (!inWorld_ || kind_ != Kind::Kinematic) return 1;
+        float degrees = from_.getRotation().angleShortestPath(to_.getRotation()) * 180.0f / SIMD_PI;
+        float meters = (to_.getOrigin() - from_.getOrigin()).length();
+        return static_cast<int>(std::ceil(std::max({degrees / kMaxDegreesPerSubstep, meters / kMaxMetersPerSubstep, 1.0f})));
+    }
+
+    /// Kinematic bodies: the placement at `fraction` (0 to 1] of this step's move.
+    void MoveTo(float fraction) {
+        if (!inWorld_ || kind_ != Kind::Kinematic) return;
+        if (fraction >= 1.0f) {
+            object_->setWorldTransform(to_);
+            return;
+        }
+        btTransform pose;
+        pose.setOrigin(from_.getOrigin().lerp(to_.getOrigin(), fraction));
+        pose.setRotation(from_.getRotation().slerp(to_.getRotation(), fraction));
+        object_->setWorldTransform(pose);
     }
 
     /// After a step: a dynamic body's object takes the body's placement.
@@ -207,10 +237,38 @@ private:
     Material material_;
     float ccdRadius_;
     std::unique_ptr<btCollisionObject> object_;
+    /// Kinematic bodies: where this step's move starts and ends.
+    btTransform from_ = btTransform::getIdentity();
+    btTransform to_ = btTransform::getIdentity();
     bool inWorld_ = false;
     Vec3 lastPosition_;
     Quat lastRotation_;
 };
+
+namespace {
+
+// A trigger volume's manifolds hold the bodies that really overlap it (its broadphase pairs are
+// only bounding-box overlaps). Adds them to each volume's list of this step.
+void GatherOverlaps(BulletWorld::Impl& w) {
+    const int manifolds = w.dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* m = w.dispatcher.getManifoldByIndexInternal(i);
+        auto* a = static_cast<Body*>(m->getBody0()->getUserPointer());
+        auto* b = static_cast<Body*>(m->getBody1()->getUserPointer());
+        if (!a || !b || (a->kind() == Kind::Trigger) == (b->kind() == Kind::Trigger)) continue;
+        Body* volume = a->kind() == Kind::Trigger ? a : b;
+        Body* other = volume == a ? b : a;
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            if (m->getContactPoint(p).getDistance() < 0) {
+                if (std::find(volume->overlapping.begin(), volume->overlapping.end(), other) == volume->overlapping.end())
+                    volume->overlapping.push_back(other);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
 
 BulletWorld::BulletWorld() : impl_(std::make_unique<Impl>()) {}
 
@@ -225,28 +283,18 @@ void BulletWorld::Step(Scene& scene, float seconds) {
     Impl& w = *impl_;
     for (Body* body : w.bodies) body->Sync();
 
-    // One step of exactly `seconds`: the engine already runs physics in fixed steps.
-    w.world.stepSimulation(seconds, 0);
+    int substeps = 1;
+    for (Body* body : w.bodies) substeps = std::max(substeps, body->SubstepsNeeded());
+    substeps = std::min(substeps, kMaxSubsteps);
+
+    for (int i = 1; i <= substeps; ++i) {
+        for (Body* body : w.bodies) body->MoveTo(static_cast<float>(i) / substeps);
+        // One step of exactly this length: the engine already runs physics in fixed steps.
+        w.world.stepSimulation(seconds / substeps, 0);
+        GatherOverlaps(w);
+    }
 
     for (Body* body : w.bodies) body->WriteBack();
-
-    // A trigger volume's manifolds hold the bodies that really overlap it (its broadphase pairs
-    // are only bounding-box overlaps).
-    const int manifolds = w.dispatcher.getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        btPersistentManifold* m = w.dispatcher.getManifoldByIndexInternal(i);
-        auto* a = static_cast<Body*>(m->getBody0()->getUserPointer());
-        auto* b = static_cast<Body*>(m->getBody1()->getUserPointer());
-        if (!a || !b || (a->kind() == Kind::Trigger) == (b->kind() == Kind::Trigger)) continue;
-        Body* volume = a->kind() == Kind::Trigger ? a : b;
-        Body* other = volume == a ? b : a;
-        for (int p = 0; p < m->getNumContacts(); ++p) {
-            if (m->getContactPoint(p).getDistance() < 0) {
-                volume->overlapping.push_back(other);
-                break;
-            }
-        }
-    }
 
     std::vector<std::pair<GameObject*, GameObject*>> entries;
     for (Body* body : w.bodies) {

@@ -84,6 +84,21 @@ INSTANTIATE_TEST_SUITE_P(Jogos, GloboCheio,
                                            Jogo{"LotoManiaGlobo", core::Chave::LotoMania}),
                          [](const auto& info) { return std::string(info.param.tela); });
 
+TEST(GloboFisico, OnAFastScreenTheGlobeTurningAtSpeedFiveKeepsEveryBall) {
+    // At 144 frames a second one physics step carries two or three frames' turn of the drum.
+    GloboNaTela g("MegaSenaGlobo");
+    g.Encher();
+    g.app.SetFrameTime(1.0f / 144);
+    g.globo().VelocidadeGlobo = 5;
+    g.app.Press("GirarGlobo");
+    for (int volta = 1; volta <= 3; ++volta) {
+        g.app.Frames(72);
+        for (GameObject* bola : g.Bolas())
+            ASSERT_TRUE(GloboNaTela::DentroDoGlobo(*bola)) << bola->Name() << " left the globe in revolution " << volta;
+    }
+    EXPECT_TRUE(g.contador().ListaSorteados.empty());
+}
+
 class GiroDoGlobo : public ::testing::TestWithParam<int> {};
 
 TEST_P(GiroDoGlobo, SpinStopsByItselfWithinOneRevolutionWithTheExitBackAtTheBottom) {

@@ -107,6 +107,20 @@ TEST(Fisica, KinematicBodyFollowsItsParentAndCarriesTheBall) {
     EXPECT_NEAR(w.Y("Bola"), 0.6f + 0.02f + kRadius, 0.02f);
 }
 
+TEST(Fisica, AKinematicWallThatJumpsFarInOneStepStillPushesTheBall) {
+    World w([](Scene& s) {
+        Plate(s, "Chao", {0, -0.1f, 0}, {2, 0.1f, 2});
+        Plate(s, "Parede", {-0.2f, 0.2f, 0}, {0.02f, 0.2f, 0.5f}, Motion::Kinematic);
+        Ball(s, "Bola", {0, kRadius, 0});
+    });
+    w.app.Wait(0.5);
+    // 30 cm in one frame: far more than the wall's thickness and the ball's size.
+    w.app.Find("Parede").transform.localPosition.x = 0.1f;
+    w.app.Frames(1);
+    EXPECT_GT(w.app.Find("Bola").transform.Position().x, 0.1f + 0.02f + kRadius - 0.01f)
+        << "the wall swept the ball ahead of it instead of jumping over it";
+}
+
 TEST(Fisica, TriggerReportsEveryEntryByName) {
     World w([](Scene& s) {
         GameObject& volume = s.Create("Volume");
