@@ -9,10 +9,12 @@ namespace varenda::globe {
 
 class Soprador : public Component {
 public:
-    /// Seconds between two puffs.
-    float intervalo = 0.4f;
-    /// The upward speed a puff gives (unit: meter per second). Usually under 1.
-    float impulso = 0.8f;
+    /// Seconds between two puffs. Long enough for the balls to settle in between: the globe's
+    /// exit uses 0.35.
+    float intervalo = 0.35f;
+    /// The upward speed a puff gives (unit: meter per second); the globe's exit uses 2, a hop of
+    /// about 20 cm.
+    float impulso = 2.0f;
 
     void Update() override;
 

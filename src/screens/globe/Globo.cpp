@@ -182,7 +182,7 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor) {
     ar.transform.localPosition = {kFundo + 0.15f, topo + 0.085f + 0.1f, 0};
     physics::AddTrigger(ar, {0.15f, 0.1f, 0.2f});
     auto& sopro = ar.AddComponent<globe::Soprador>();
-    sopro.intervalo = 0.25f;
+    sopro.intervalo = 0.35f;
     sopro.impulso = 2.0f;
 
     const Vec3 meiaValvula{kMeioComprimentoFuro, kEspessuraValvula / 2, kMeioFuro};
@@ -204,8 +204,8 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor) {
 // to both sides, where they come to rest in view.
 void MontarBandeja(Scene& scene) {
     GameObject& bandeja = scene.Create("Bandeja");
-    bandeja.transform.localPosition = {kCentroFuro + 0.04f, -1.3f, 0};
-    const float meioComprimento = 0.7f, meiaLargura = 0.16f, queda = 6.0f;
+    bandeja.transform.localPosition = {kCentroFuro + 0.04f, -1.45f, 0};
+    const float meioComprimento = 0.85f, meiaLargura = 0.16f, queda = 6.0f;
     for (int lado : {-1, 1}) {
         Quat inclinada = Quat::AngleAxis(lado * queda, {1, 0, 0});
         float z = lado * meioComprimento / 2;
@@ -270,8 +270,8 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     ui::BackButton(scene);
 
     scene.camera.enabled = true;
-    scene.camera.position = {2.45f, -0.42f, 0};
-    scene.camera.target = {0, -0.42f, 0};
+    scene.camera.position = {2.45f, -0.5f, 0};
+    scene.camera.target = {0, -0.5f, 0};
     scene.camera.fovDegrees = 50;
     scene.camera.viewport = layout.vista;
     scene.camera.background = theme::kBackground;
@@ -297,10 +297,11 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     g.carga = &scene.Create("CargaVolume");
     g.carga->transform.localPosition = {0, kRaioTambor + 0.16f, 0};
     physics::AddTrigger(*g.carga, {0.2f, 0.1f, 0.2f});
-    // The counter's volume below the chute's reach, above the tray.
+    // The counter's volume just below the chute's reach, and well above the tray, so that a ball
+    // that bounces off the others in the tray never comes back into it.
     g.contagem = &scene.Create("ContagemVolume");
-    g.contagem->transform.localPosition = {0, -(kFimDaCalha + 0.15f), 0};
-    physics::AddTrigger(*g.contagem, {0.25f, 0.1f, 0.25f});
+    g.contagem->transform.localPosition = {0, -(kFimDaCalha + 0.105f), 0};
+    physics::AddTrigger(*g.contagem, {0.25f, 0.075f, 0.25f});
 
     g.moldes = MontarMoldes(scene, chave, cor);
 
