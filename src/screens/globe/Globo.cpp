@@ -174,10 +174,10 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor) {
               Quat::Identity(), {kMeioComprimentoFuro, meiaCalha, kMeiaEspessura}, Motion::Kinematic, kParede, &kMetal);
     }
 
-    // Air jets around the exit: balls piled there wedge each other above the hole (a ball just
-    // wider than a ball lets two balls from either side lean on each other over it), and the
-    // puffs keep lifting them until one drops in. The volume starts above a ball that waits on
-    // the closed inner valve, so the puffs never lift a ball out of the exit.
+    // Air jets at the exit: balls piled there wedge each other above the hole (over a hole just
+    // wider than a ball, two balls from either side can lean on each other), and the puffs keep
+    // lifting them until one drops in. The volume starts above a ball that waits on the closed
+    // inner valve, so the puffs never lift a ball back out of the exit.
     GameObject& ar = scene.Create("Soprador", &estrutura);
     ar.transform.localPosition = {kFundo + 0.15f, topo + 0.085f + 0.1f, 0};
     physics::AddTrigger(ar, {0.15f, 0.1f, 0.2f});
