@@ -65,14 +65,15 @@ TEST(Fisica, BallFallsAndComesToRestOnTheFloor) {
     EXPECT_LT(physics::LinearVelocity(w.app.Find("Bola")).Length(), 0.02f);
 }
 
-TEST(Fisica, FastBallDoesNotPassThroughAThinWall) {
-    // Dropped from 20 m, the ball moves about 0.3 m per step onto a plate 1 cm thick.
+TEST(Fisica, FastBallsDoNotPassThroughAThinWall) {
+    // Dropped from about 20 m, the balls move some 0.3 m per step onto a plate 1 cm thick; from
+    // ten heights, some would land between two steps' positions on either side of it.
     World w([](Scene& s) {
-        Plate(s, "Placa", {0, 0, 0}, {1, 0.005f, 1});
-        Ball(s, "Bola", {0, 20, 0});
+        Plate(s, "Placa", {0, 0, 0}, {3, 0.005f, 3});
+        for (int i = 0; i < 10; ++i) Ball(s, "Bola" + std::to_string(i), {0.25f * i - 1.2f, 20 + 0.031f * i, 0});
     });
     w.app.Wait(4);
-    EXPECT_GT(w.Y("Bola"), 0.0f);
+    for (int i = 0; i < 10; ++i) EXPECT_GT(w.Y("Bola" + std::to_string(i)), 0.0f) << "ball " << i;
 }
 
 TEST(Fisica, HiddenColliderLetsBallsThroughAndShownAgainHoldsThem) {
