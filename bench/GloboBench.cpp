@@ -1,4 +1,4 @@
-// How fast the physical globe runs headless: a whole Mega-Sena session, a LotoMania fill of 100
+// How fast the physical globe runs headless: a whole Mega-Sena draw from the empty globe, a LotoMania fill of 100
 // balls, and one physics step of a turning drum full of balls.
 //
 //   build/bench/varenda_bench
@@ -46,7 +46,7 @@ struct App {
 };
 
 // Spawn and fill (60 balls, 30 s), spin, and six releases.
-void BM_SessaoMegaSena(benchmark::State& state) {
+void BM_SorteioMegaSena(benchmark::State& state) {
     for (auto _ : state) {
         App app("MegaSenaGlobo");
         app.driver.Wait(33);
@@ -65,7 +65,7 @@ void BM_SessaoMegaSena(benchmark::State& state) {
         state.counters["simulado_s"] = app.engine.GetTime().time;
     }
 }
-BENCHMARK(BM_SessaoMegaSena)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SorteioMegaSena)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // All 100 LotoMania balls dropped and the lid closed (33 s of play).
 void BM_EnchimentoLotoMania(benchmark::State& state) {
