@@ -41,6 +41,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             const char* v = value();
             if (!v) return error = "--script needs a file", std::nullopt;
             o.script = v;
+        } else if (arg == "--seed") {
+            const char* v = value();
+            char* end = nullptr;
+            unsigned long long seed = v ? std::strtoull(v, &end, 10) : 0;
+            if (!v || *v == '-' || *end != '\0' || end == v) return error = "--seed needs a whole number", std::nullopt;
+            o.seed = seed;
         } else if (arg == "--help" || arg == "-h") {
             return error = "", std::nullopt;
         } else {
@@ -65,6 +71,7 @@ int RunHeadless(const Options& options) {
     Files files(options.dataDir.empty() ? DefaultDataDir() : options.dataDir, DefaultCacheDir());
     Engine engine(host, files, Settings::FromBuild());
     engine.GetLog().SetEcho([](std::string_view line) { std::cerr << line << '\n'; });
+    if (options.seed) engine.GetRandom().Seed(*options.seed);
     engine.Start("Menu");
     Driver driver(engine, [&] { engine.Frame(options.frameTime); });
     return driver.RunScript(script, std::cerr);

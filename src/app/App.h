@@ -1,6 +1,7 @@
 // How the app is started: its command-line options, and the headless and window runs.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,9 @@ struct Options {
     float frameTime = 1.0f / 60.0f;
     /// A script of user actions to run; empty to let the user drive.
     std::string script;
+    /// Makes the random source repeatable, so a scripted run can be replayed exactly; the app
+    /// otherwise seeds it from the operating system.
+    std::optional<std::uint64_t> seed;
 };
 
 /// The options of a command line, or an error text for the user.

@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     if (!options) {
         if (!error.empty()) std::cerr << "varenda: " << error << "\n";
         std::cerr << "usage: varenda [--script FILE] [--data-dir DIR]\n"
-                     "       varenda --headless [--data-dir DIR] [--frame-time SECONDS] --script FILE\n";
+                     "       varenda --headless [--data-dir DIR] [--frame-time SECONDS] [--seed N] --script FILE\n";
         return error.empty() ? 0 : 2;
     }
     return options->headless ? varenda::app::RunHeadless(*options) : varenda::app::RunWindow(*options);

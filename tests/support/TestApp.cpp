@@ -25,7 +25,8 @@ TempFolder::~TempFolder() {
 
 TestApp::TestApp(std::string firstScreen, float frameTime) : frameTime_(frameTime) {
     engine_ = std::make_unique<Engine>(host_, Files(data_.Path(), cache_.Path()), Settings::FromBuild());
-    engine_->GetRandom().Seed(::testing::UnitTest::GetInstance()->random_seed() + 12345);
+    // A fixed seed: a test's random draws and physics replay the same on every run.
+    engine_->GetRandom().Seed(kTestSeed);
     engine_->Start(firstScreen);
     driver_ = std::make_unique<Driver>(*engine_, [this] { engine_->Frame(frameTime_); });
 }

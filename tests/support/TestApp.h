@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ public:
 private:
     std::string path_;
 };
+
+/// The seed of every test app's random source.
+inline constexpr std::uint64_t kTestSeed = 20261223;
 
 class TestApp {
 public:

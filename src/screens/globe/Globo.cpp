@@ -292,11 +292,13 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
 
     // Balls drop from a little beside the middle of the opening, so they never stack up.
     g.spawner = &scene.Create("Spawner");
-    g.spawner->transform.localPosition = {0.06f, kRaioTambor + 0.35f, 0.035f};
-    // The loader's volume between the spawner and the opening: only falling balls pass it.
+    g.spawner->transform.localPosition = {0.06f, kFimDaCalha + 0.22f, 0.035f};
+    // The loader's volume between the spawner and the opening, beyond the reach of the exit
+    // chute: a turning drum swings the chute, with the ball waiting in it, over the opening,
+    // and that ball must not be counted as coming in again.
     g.carga = &scene.Create("CargaVolume");
-    g.carga->transform.localPosition = {0, kRaioTambor + 0.16f, 0};
-    physics::AddTrigger(*g.carga, {0.2f, 0.1f, 0.2f});
+    g.carga->transform.localPosition = {0, kFimDaCalha + 0.11f, 0};
+    physics::AddTrigger(*g.carga, {0.2f, 0.04f, 0.2f});
     // The counter's volume just below the chute's reach, and well above the tray, so that a ball
     // that bounces off the others in the tray never comes back into it.
     g.contagem = &scene.Create("ContagemVolume");

@@ -74,6 +74,10 @@ TEST_P(GloboCheio, EveryBallFallsInIsCountedOnceAndStaysInsideAtEverySpeed) {
     g.app.Wait(2);
     todasDentro("after the spin");
     EXPECT_EQ(static_cast<int>(g.Bolas().size()), total);
+    // The exit chute swings past the opening as the drum turns; the ball waiting in it must not
+    // be taken for a ball coming in.
+    EXPECT_EQ(static_cast<int>(g.carga().ListaBolas.size()), total) << "a ball was counted coming in again";
+    EXPECT_EQ(g.app.Text("Contador"), std::to_string(total));
     EXPECT_TRUE(g.contador().ListaSorteados.empty()) << "no ball left through the closed outer valve";
 }
 

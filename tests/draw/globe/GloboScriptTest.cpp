@@ -21,14 +21,15 @@ expect-text Contador 60
 expect-shown Tampa
 expect-log Chamou
 press GirarGlobo
-wait 3
+# one revolution (2 s at speed 3), then the balls settle and one rolls down to the outer valve
+wait 5
 )";
     for (int i = 0; i < 6; ++i) script += "press SoltarBola\nwait 0.6\npress PrenderBola\nwait 1\n";
     script = script.substr(0, script.rfind("press PrenderBola"));  // the sixth ball completes the draw
     script += "wait 1\nexpect-text JaSorteados 6\nexpect-shown Reset\nexpect-hidden Controles\n";
 
     std::string erros;
-    ASSERT_EQ(RunBinary(script, dados.Path(), &erros), 0) << erros;
+    ASSERT_EQ(RunBinary(script, dados.Path(), &erros, "--seed " + std::to_string(kTestSeed)), 0) << erros;
     auto texto = Files::Read(dados.Path() + "/LoteriaMegaSenaGlobo.json");
     ASSERT_TRUE(texto) << erros;
     auto doc = nlohmann::ordered_json::parse(*texto);
