@@ -248,9 +248,9 @@ vec3 Shade(vec3 base, vec3 n, float shininess, float specular) {
     float sky = 0.5 + 0.5 * n.y;
     vec3 ambient = base * mix(0.28, 0.46, sky);
     vec3 h = normalize(l + v);
-    float spec = specular * pow(max(dot(n, h), 0.0), shininess) * step(0.0, dot(n, l));
+    float shine = specular * pow(max(dot(n, h), 0.0), shininess) * step(0.0, dot(n, l));
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.15;
-    return ambient + base * 0.78 * diffuse + vec3(spec + rim);
+    return ambient + base * 0.78 * diffuse + vec3(shine + rim);
 }
 
 void main() {

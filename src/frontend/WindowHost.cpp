@@ -46,7 +46,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(std::string& error) {
 
 bool WindowHost::Init(std::string& error) {
 #if defined(__linux__) && !defined(__ANDROID__)
-    // No desktop session at all: say so at once rather than after probing every driver.
+    // No graphical desktop at all: say so at once rather than after probing every driver.
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
         error = "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return false;

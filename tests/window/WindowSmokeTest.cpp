@@ -149,7 +149,7 @@ TEST(WindowSmoke, AClickOpensTheGlobeMenuAndEscapeLeadsBackThenAsksToExit) {
 }
 
 TEST(WindowSmoke, WithoutADisplayItSaysSoAndShowsTheHeadlessForm) {
-    // No desktop session at all, and a display that is set but cannot be reached (where SDL
+    // No graphical desktop at all, and a display that is set but cannot be reached (where SDL
     // would otherwise fall back to drawing nowhere).
     for (const char* environment : {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
                                     "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:9876 XDG_RUNTIME_DIR=/nonexistent"}) {
