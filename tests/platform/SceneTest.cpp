@@ -133,6 +133,23 @@ TEST(Scene, InstantiateNamesTheCopyAndCopiesItsChildren) {
     EXPECT_EQ(app.scene().Objects().size(), 3u);  // Pacer, 07 and its label; the copy went with its child
 }
 
+TEST(Scene, AChildFollowsItsParentsPlacement) {
+    varenda::testing::TestApp app("TesteRotinas");
+    GameObject& parent = app.scene().Create("Pai");
+    GameObject& child = app.scene().Create("Filho", &parent);
+    parent.transform.localPosition = {1, 2, 3};
+    parent.transform.localRotation = Quat::AngleAxis(90, {0, 0, 1});
+    child.transform.localPosition = {1, 0, 0};
+    Vec3 p = child.transform.Position();
+    EXPECT_NEAR(p.x, 1, 1e-5);
+    EXPECT_NEAR(p.y, 3, 1e-5);
+    EXPECT_NEAR(p.z, 3, 1e-5);
+    child.transform.SetPosition({0, 0, 0});
+    Vec3 back = child.transform.Position();
+    EXPECT_NEAR(back.Length(), 0, 1e-5);
+    EXPECT_EQ(parent.FindChild("Filho"), &child);
+}
+
 TEST(Routines, WaitSecondsResumesInTheFirstFrameItsTimeHasCome) {
     varenda::testing::TestApp app("TesteRotinas");
     auto* p = app.Component<Pacer>();

@@ -48,18 +48,5 @@ TEST(Transform, RotateTurnsAboutTheObjectsOwnAxisNotTheWorlds) {
     EXPECT_NEAR(up.z, 0, 1e-5);
 }
 
-TEST(Transform, ChildFollowsItsParent) {
-    Transform parent, child;
-    // Transform's parent is set through GameObject; here the arithmetic is checked through a
-    // world placement instead.
-    parent.localPosition = {1, 2, 3};
-    parent.localRotation = Quat::AngleAxis(90, {0, 0, 1});
-    Vec3 p = parent.TransformPoint({1, 0, 0});
-    EXPECT_NEAR(p.x, 1, 1e-5);
-    EXPECT_NEAR(p.y, 3, 1e-5);
-    EXPECT_NEAR(p.z, 3, 1e-5);
-    (void)child;
-}
-
 }  // namespace
 }  // namespace varenda

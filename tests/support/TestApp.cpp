@@ -51,13 +51,12 @@ GameObject& TestApp::Find(const std::string& name) {
     GameObject* o = scene().Find(name);
     if (!o) {
         ADD_FAILURE() << "no object named \"" << name << "\" on \"" << scene().Name() << "\"";
-        static GameObject* nowhere = nullptr;
-        if (!nowhere) {
-            static Scene empty(*engine_, "");
-            nowhere = &empty.Create("");
-            nowhere->AddWidget(WidgetKind::Panel, {});
+        // A blank stand-in, so the failing test goes on to report what else is wrong.
+        if (!nowhere_) {
+            nowhere_ = std::make_unique<Scene>(*engine_, "");
+            nowhere_->Create("").AddWidget(WidgetKind::Panel, {});
         }
-        return *nowhere;
+        return *nowhere_->Objects().front();
     }
     return *o;
 }

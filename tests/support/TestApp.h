@@ -78,6 +78,7 @@ private:
     float frameTime_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Driver> driver_;
+    std::unique_ptr<Scene> nowhere_;
 };
 
 /// Runs the real `varenda` binary headless on a script; returns its exit code, and its
