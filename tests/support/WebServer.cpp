@@ -86,7 +86,8 @@ Nginx::Nginx(std::string root, const Tls* tls) : tls_(tls != nullptr) {
         port_ = FreePort();
         std::string listen = "127.0.0.1:" + std::to_string(port_);
         if (tls) listen += " ssl;\n        ssl_certificate " + tls->certificate + ";\n        ssl_certificate_key " + tls->key;
-        std::string conf = Replace(Replace(Replace(buffer.str(), "@STATE@", state_), "@ROOT@", root), "@LISTEN@", listen);
+        std::string conf = Replace(Replace(Replace(Replace(buffer.str(), "@STATE@", state_), "@ROOT@", root), "@LISTEN@", listen),
+                                   "@USER@", "");
         std::string confPath = state_ + "/nginx.conf";
         std::ofstream(confPath) << conf;
         pid_t pid = ::fork();

@@ -1,0 +1,361 @@
+// The six results screens and the results lobby. Each results screen shows, from the top: the
+// contest, its date and the drawn numbers as balls in the game's colour; the message panel; then
+// each saved game with its numbers, its hits and their count.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/Catalogo.h"
+#include "platform/Engine.h"
+#include "platform/ScreenRegistry.h"
+#include "results/ObterResultado.h"
+#include "results/ResultadosJson.h"
+#include "results/ResultadosLobby.h"
+#include "screens/Ui.h"
+
+namespace varenda {
+namespace {
+
+using results::ResultadosJogosJson;
+
+constexpr float kMargin = 20;
+constexpr float kCardW = kCanvasWidth - 2 * kMargin;
+constexpr float kPad = 10;
+constexpr float kBandH = 36;
+constexpr float kGap = 10;
+constexpr Color kDarkText = Color::Hex(0x101820);
+constexpr Color kHitChip = Color::Hex(0x34507A);
+/// The two pictures of the message panel: a soft red for a failure, a soft yellow for news.
+constexpr Color kRedPicture = Color::Hex(0xFFD9D9);
+constexpr Color kYellowPicture = Color::Hex(0xFFF1A8);
+
+/// How a block of number cells is laid out.
+struct Cells {
+    int columns;
+    float height;    // of one row (unit: canvas pixel)
+    float fontSize;
+    Color chip;
+    WidgetShape shape = WidgetShape::Rounded;
+    Color text = theme::kText;
+};
+
+/// `count` cells in rows at `y` inside `parent`, each a chip holding a label named prefix + k.
+/// Returns the height used.
+float NumberCells(Scene& scene, GameObject& parent, const std::string& prefix, int count, float y,
+                  const Cells& cells, const std::string& initial = "") {
+    const float inner = kCardW - 2 * kPad;
+    const float w = std::floor(inner / cells.columns);
+    const float side = std::min(w, cells.height);
+    const float left = kPad + std::floor((inner - w * cells.columns) / 2);
+    const int rows = (count + cells.columns - 1) / cells.columns;
+    for (int i = 0; i < count; ++i) {
+        const float x = left + (i % cells.columns) * w, top = y + (i / cells.columns) * cells.height;
+        const std::string name = prefix + std::to_string(i + 1);
+        // Balls are round and centred in their cell; other chips fill it.
+        Rect chip = cells.shape == WidgetShape::Circle
+                        ? Rect{x + (w - side) / 2 + 2, top + (cells.height - side) / 2 + 2, side - 4, side - 4}
+                        : Rect{x + 2, top + 2, w - 4, cells.height - 4};
+        ui::Image(scene, "Casa" + name, &parent, chip, cells.chip, cells.shape);
+        ui::Label(scene, name, &parent, {x, top, w, cells.height}, initial, cells.fontSize, cells.text);
+    }
+    return rows * cells.height;
+}
+
+/// A card with a band in `color` holding `caption`; its height is set once its content is known.
+GameObject& Card(Scene& scene, GameObject* parent, const std::string& id, float y, const std::string& caption,
+                 Color color) {
+    GameObject& card = ui::Panel(scene, "Bloco" + id, parent, {kMargin, y, kCardW, 0}, theme::kSurface);
+    GameObject& band = ui::Panel(scene, "Faixa" + id, &card, {0, 0, kCardW, kBandH}, color);
+    ui::Label(scene, "Legenda" + id, &band, {14, 0, kCardW - 28, kBandH}, caption, theme::kSmallSize, theme::kText,
+              TextAlign::Left);
+    return card;
+}
+
+float Close(GameObject& card, float contentBottom) {
+    Rect& r = card.GetWidget().rect;
+    r.h = contentBottom + kPad;
+    return r.y + r.h + kGap;
+}
+
+/// Title, back button, the draw card with `balls` drawn-number balls (plus a month on Dia de
+/// Sorte) and the message panel. Returns where the saved games start.
+float DrawHeader(Scene& scene, const core::Modalidade& m, const std::string& title, Color color, int ballColumns,
+                 bool month) {
+    ui::Background(scene);
+    ui::TitleBar(scene, title, color);
+    ui::BackButton(scene);
+
+    GameObject& card = Card(scene, nullptr, "Sorteio", 132, "Resultado oficial", color);
+    ui::Label(scene, "Jogo", &card, {kPad, kBandH + 4, kCardW - 2 * kPad, 36}, "", theme::kBodySize, theme::kText,
+              TextAlign::Left);
+    ui::Label(scene, "Concurso", &card, {kPad, kBandH + 40, kCardW / 2 - kPad, 32}, "Concurso: ", theme::kSmallSize,
+              theme::kTextMuted, TextAlign::Left);
+    ui::Label(scene, "DataConcurso", &card, {kCardW / 2, kBandH + 40, kCardW / 2 - kPad, 32}, "Data concurso: ",
+              theme::kSmallSize, theme::kTextMuted, TextAlign::Right);
+    float y = kBandH + 80;
+    if (month) {
+        ui::Label(scene, "RotuloMes", &card, {kPad, y, 200, 44}, "Mês da Sorte:", theme::kSmallSize, theme::kTextMuted,
+                  TextAlign::Left);
+        ui::Image(scene, "CasaMes", &card, {210, y + 2, 110, 40}, theme::kAccent, WidgetShape::Rounded);
+        ui::Label(scene, "Mes", &card, {210, y, 110, 44}, "", theme::kBodySize, kDarkText);
+        y += 50;
+    }
+    const float ballH = ballColumns >= 10 ? 56 : 64;
+    y += NumberCells(scene, card, "N", *m.NumerosResultado, y, {ballColumns, ballH, theme::kBodySize, color, WidgetShape::Circle});
+    y = Close(card, y);
+
+    // The message panel: its image takes the picture of ImgRed or ImgYellow, which stay hidden.
+    GameObject& panel = ui::Image(scene, "MensagemImg", nullptr, {kMargin, y, kCardW, 64}, theme::kSurfaceRaised,
+                                  WidgetShape::Rounded);
+    ui::Label(scene, "mensagem", &panel, {12, 0, kCardW - 24, 64}, "Buscando o resultado oficial…", theme::kSmallSize,
+              theme::kText);
+    ui::Image(scene, "ImgRed", nullptr, {0, 0, 1, 1}, kRedPicture, WidgetShape::Rounded).SetActive(false);
+    ui::Image(scene, "ImgYellow", nullptr, {0, 0, 1, 1}, kYellowPicture, WidgetShape::Rounded).SetActive(false);
+    return y + 64 + kGap;
+}
+
+/// One saved game: its numbers, then its hits and their count.
+struct GameCard {
+    std::string id, caption;
+    const char* numbersPrefix;
+    int numbers;
+    Cells numberCells;
+    const char* hitsPrefix;
+    int hits;
+    Cells hitCells;
+    const char* countName;
+    const char* monthLabel = nullptr;  // Dia de Sorte: the saved month's label
+};
+
+float SavedGame(Scene& scene, GameObject* parent, float y, const GameCard& g, Color color) {
+    GameObject& card = Card(scene, parent, g.id, y, g.caption, color);
+    float top = kBandH + 6;
+    if (g.monthLabel) {
+        ui::Label(scene, "RotuloMeuMes", &card, {kPad, top, 200, 40}, "Mês:", theme::kSmallSize, theme::kTextMuted,
+                  TextAlign::Left);
+        ui::Image(scene, "CasaMeuMes", &card, {210, top + 2, 110, 36}, theme::kSurfaceRaised, WidgetShape::Rounded);
+        ui::Label(scene, g.monthLabel, &card, {210, top, 110, 40}, "", theme::kBodySize);
+        top += 44;
+    }
+    top += NumberCells(scene, card, g.numbersPrefix, g.numbers, top, g.numberCells) + 6;
+    ui::Label(scene, "Rotulo" + std::string(g.hitsPrefix), &card, {kPad, top, 300, 32}, "Acertos, na ordem do sorteio:",
+              theme::kSmallSize, theme::kTextMuted, TextAlign::Left);
+    ui::Label(scene, "RotuloTotal" + g.id, &card, {kCardW - 260, top, 180, 32}, "Total:", theme::kSmallSize,
+              theme::kTextMuted, TextAlign::Right);
+    ui::Label(scene, g.countName, &card, {kCardW - 76, top - 4, 66, 40}, "0", theme::kHeadingSize, theme::kAccent,
+              TextAlign::Center);
+    top += 36;
+    top += NumberCells(scene, card, g.hitsPrefix, g.hits, top, g.hitCells);
+    return Close(card, top);
+}
+
+Color GameColor(core::Chave chave) {
+    switch (chave) {
+        case core::Chave::MegaSena:
+        case core::Chave::MegaSenaDesdobramento: return theme::kMegaSena;
+        case core::Chave::Quina: return theme::kQuina;
+        case core::Chave::LotoFacil: return theme::kLotoFacil;
+        case core::Chave::LotoMania: return theme::kLotoMania;
+        case core::Chave::DiadeSorte: return theme::kDiadeSorte;
+        case core::Chave::GloboGenerico: return theme::kGloboGenerico;
+    }
+    return theme::kAccent;
+}
+
+/// Mega-Sena, Quina and LotoFácil: the automatic game, then the globe game.
+template <class Page>
+void BuildTwoGames(Scene& scene, const std::string& title) {
+    auto& page = scene.Create("Resultados").AddComponent<Page>();
+    const results::MembroResultados& m = page.Membro();
+    const core::Modalidade& mod = core::ModalidadeDe(m.chave);
+    const Color color = GameColor(m.chave);
+    float y = DrawHeader(scene, mod, title, color, std::min(*mod.NumerosResultado, 8), false);
+    const Cells numbers{15, 40, theme::kSmallSize, theme::kSurfaceRaised};
+    const int hitColumns = std::min(m.rotulosAcerto, 15);
+    const Cells hits{hitColumns, 40, theme::kSmallSize, kHitChip};
+    y = SavedGame(scene, nullptr, y, {"Auto", "Seu jogo automático", m.prefixoAuto, m.rotulosJogo, numbers,
+                                      "AcertoAuto", m.rotulosAcerto, hits, m.contaAuto}, color);
+    SavedGame(scene, nullptr, y, {"Globo", "Seu jogo do globo", m.prefixoGlobo, m.rotulosJogo, numbers, "AcertoGlobo",
+                                  m.rotulosAcerto, hits, m.contaGlobo}, color);
+}
+
+void BuildMegaSena(Scene& scene) { BuildTwoGames<results::ResultadosMegaSenaJson>(scene, "Resultado Mega-Sena"); }
+void BuildQuina(Scene& scene) { BuildTwoGames<results::ResultadosQuinaJson>(scene, "Resultado Quina"); }
+void BuildLotoFacil(Scene& scene) { BuildTwoGames<results::ResultadosLotoFacilJson>(scene, "Resultado LotoFácil"); }
+
+void BuildDiadeSorte(Scene& scene) {
+    auto& page = scene.Create("Resultados").AddComponent<results::ResultadosDiadeSortelJson>();
+    const results::MembroResultados& m = page.Membro();
+    const core::Modalidade& mod = core::ModalidadeDe(m.chave);
+    float y = DrawHeader(scene, mod, "Resultado Dia de Sorte", theme::kDiadeSorte, 7, true);
+    SavedGame(scene, nullptr, y,
+              {"Auto", "Seu jogo automático (os sete primeiros números)", m.prefixoAuto, m.rotulosJogo,
+               {7, 48, theme::kBodySize, theme::kSurfaceRaised}, "AcertoAuto", m.rotulosAcerto,
+               {8, 48, theme::kBodySize, kHitChip}, m.contaAuto, "MeuJogoMes"},
+              theme::kDiadeSorte);
+}
+
+// LotoMania: 20 drawn numbers, games of up to 80; the globe game on a panel of its own over the
+// automatic one, opened by a button and closed by Back.
+void BuildLotoMania(Scene& scene) {
+    auto& page = scene.Create("Resultados").AddComponent<results::ResultadosLotoManiaJson>();
+    const results::MembroResultados& m = page.Membro();
+    const core::Modalidade& mod = core::ModalidadeDe(m.chave);
+    float y = DrawHeader(scene, mod, "Resultado LotoMania", theme::kLotoMania, 10, false);
+    const Cells numbers{10, 34, theme::kSmallSize, theme::kSurfaceRaised};
+    const Cells hits{10, 34, theme::kSmallSize, kHitChip};
+    const float top = y;
+    y = SavedGame(scene, nullptr, y, {"Auto", "Seu jogo automático", m.prefixoAuto, m.rotulosJogo, numbers,
+                                      "AcertoAuto", m.rotulosAcerto, hits, m.contaAuto}, theme::kLotoMania);
+    ui::Button(scene, "VerGlobo", nullptr, {kMargin, y, kCardW, 72}, "Ver o jogo do globo",
+               [&page] { page.VerGlobo(); }, theme::kLotoMania, theme::kText, theme::kButtonSize);
+
+    // The panel covers the automatic game and the button; it starts hidden (the page hides it).
+    GameObject& panel = ui::Panel(scene, "PainelGlobo", nullptr, {0, top - kGap, kCanvasWidth, kCanvasHeight - top + kGap},
+                                  theme::kBackground, WidgetShape::Rectangle);
+    float inner = SavedGame(scene, &panel, kGap, {"Globo", "Seu jogo do globo", m.prefixoGlobo, m.rotulosJogo, numbers,
+                                                  "AcertoGlobo", m.rotulosAcerto, hits, m.contaGlobo},
+                            theme::kLotoMania);
+    ui::Label(scene, "FecharGlobo", &panel, {kMargin, inner, kCardW, 40}, "Voltar fecha o jogo do globo",
+              theme::kSmallSize, theme::kTextMuted);
+}
+
+// The wheeling: six games of six in rows, each with its six hit places beside it.
+void BuildDesdobramento(Scene& scene) {
+    scene.Create("Resultados").AddComponent<results::ResultadosMegaSenaDesdobramentoJson>();
+    const core::Modalidade& mod = core::ModalidadeDe(core::Chave::MegaSenaDesdobramento);
+    float y = DrawHeader(scene, mod, "Resultado Desdobramento", theme::kMegaSena, 6, false);
+    GameObject& card = Card(scene, nullptr, "Jogos", y, "Seus seis jogos e os acertos de cada um", theme::kMegaSena);
+    constexpr int kGames = results::ResultadosMegaSenaDesdobramentoJson::kJogos;
+    constexpr int kSize = results::ResultadosMegaSenaDesdobramentoJson::kNumeros;
+    constexpr float kRowH = 50, kCaptionW = 96, kCell = 46, kHalf = 8;
+    float top = kBandH + 8;
+    ui::Label(scene, "RotuloNumeros", &card, {kCaptionW, top, kSize * kCell, 28}, "Números", theme::kSmallSize,
+              theme::kTextMuted);
+    ui::Label(scene, "RotuloAcertos", &card, {kCaptionW + kSize * kCell + kHalf * 2, top, kSize * kCell, 28},
+              "Acertos", theme::kSmallSize, theme::kTextMuted);
+    top += 32;
+    for (int g = 0; g < kGames; ++g) {
+        const float rowY = top + g * kRowH;
+        ui::Label(scene, "RotuloJogo" + std::to_string(g + 1), &card, {kPad, rowY, kCaptionW - kPad, kRowH},
+                  "Jogo " + std::to_string(g + 1), theme::kSmallSize, theme::kTextMuted, TextAlign::Left);
+        for (int i = 0; i < kSize; ++i) {
+            const int k = g * kSize + i + 1;
+            const float x = kCaptionW + i * kCell;
+            const float hx = kCaptionW + kSize * kCell + kHalf * 2 + i * kCell;
+            ui::Image(scene, "CasaMeuJogo" + std::to_string(k), &card, {x + 2, rowY + 4, kCell - 4, kRowH - 8},
+                      theme::kSurfaceRaised, WidgetShape::Rounded);
+            ui::Label(scene, "MeuJogo" + std::to_string(k), &card, {x, rowY, kCell, kRowH}, "", theme::kSmallSize);
+            ui::Image(scene, "CasaAcertoAuto" + std::to_string(k), &card, {hx + 2, rowY + 4, kCell - 4, kRowH - 8},
+                      kHitChip, WidgetShape::Rounded);
+            ui::Label(scene, "AcertoAuto" + std::to_string(k), &card, {hx, rowY, kCell, kRowH}, "", theme::kSmallSize);
+        }
+    }
+    Close(card, top + kGames * kRowH);
+}
+
+// Shows a long text a window of lines at a time, with buttons to move through it. The text
+// itself stays whole in its label (`texto`), which the page never cuts.
+class TextoRolavel : public Component {
+public:
+    GameObject* fonte = nullptr;
+    GameObject* janela = nullptr;
+    GameObject* posicao = nullptr;
+    int linhasVisiveis = 14;
+    int primeira = 0;
+
+    void Mover(int linhas) { primeira = std::max(0, primeira + linhas); }
+    void Update() override {
+        const std::string& text = fonte->Text();
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        for (std::size_t at; (at = text.find('\n', start)) != std::string::npos; start = at + 1)
+            lines.push_back(text.substr(start, at - start));
+        if (start < text.size()) lines.push_back(text.substr(start));
+        if (text != ultimo_) primeira = 0, ultimo_ = text;
+        const int total = static_cast<int>(lines.size());
+        primeira = std::min(primeira, std::max(0, total - linhasVisiveis));
+        std::string shown;
+        for (int i = primeira; i < std::min(total, primeira + linhasVisiveis); ++i) {
+            if (!shown.empty()) shown += '\n';
+            shown += lines[static_cast<std::size_t>(i)];
+        }
+        janela->SetText(shown);
+        posicao->SetText(total > linhasVisiveis ? "Linhas " + std::to_string(primeira + 1) + "–" +
+                                                      std::to_string(std::min(total, primeira + linhasVisiveis)) +
+                                                      " de " + std::to_string(total)
+                                                : "");
+    }
+
+private:
+    std::string ultimo_;
+};
+
+void BuildLobby(Scene& scene) {
+    ui::Background(scene);
+    ui::TitleBar(scene, "Resultados", theme::kSurface);
+    ui::BackButton(scene);
+    GameObject& holder = scene.Create("ResultadosLobby");
+    auto& lobby = holder.AddComponent<results::ResultadosLobby>();
+
+    ui::Label(scene, "Escolha", nullptr, {0, 136, kCanvasWidth, 40}, "Confira seus jogos com o último sorteio",
+              theme::kSmallSize, theme::kTextMuted);
+    struct Entry {
+        const char* name;
+        const char* caption;
+        void (results::ResultadosLobby::*operation)();
+        Color color;
+    };
+    const Entry entries[] = {
+        {"ResultadosMegaSena", "Mega-Sena", &results::ResultadosLobby::ResultadosMegaSena, theme::kMegaSena},
+        {"ResultadosQuina", "Quina", &results::ResultadosLobby::ResultadosQuina, theme::kQuina},
+        {"ResultadosLotoFacil", "LotoFácil", &results::ResultadosLobby::ResultadosLotoFacil, theme::kLotoFacil},
+        {"ResultadoDiadeSorte", "Dia de Sorte", &results::ResultadosLobby::ResultadoDiadeSorte, theme::kDiadeSorte},
+        {"ResultadoLotoMania", "LotoMania", &results::ResultadosLobby::ResultadoLotoMania, theme::kLotoMania},
+        {"ResultadoMegaSenaDesdobramento", "Desdobramento", &results::ResultadosLobby::ResultadoMegaSenaDesdobramento,
+         theme::kMegaSena},
+    };
+    constexpr float kButtonW = (kCardW - kGap) / 2, kButtonH = 92;
+    for (int i = 0; i < 6; ++i) {
+        const Entry& e = entries[i];
+        const Rect rect{kMargin + (i % 2) * (kButtonW + kGap), 186 + (i / 2) * (kButtonH + kGap), kButtonW, kButtonH};
+        auto op = e.operation;
+        ui::Button(scene, e.name, nullptr, rect, e.caption, [&lobby, op] { (lobby.*op)(); }, e.color, theme::kText,
+                   theme::kButtonSize);
+    }
+
+    // The plain-text result, fetched on demand and shown whole, a window of lines at a time.
+    const float top = 186 + 3 * (kButtonH + kGap) + kGap;
+    auto& obter = holder.AddComponent<results::ObterResultado>();
+    ui::Button(scene, "ResultadoMegaSena", nullptr, {kMargin, top, kCardW, 80}, "Resultado em texto",
+               [&obter] { obter.ResultadoMegaSena(); }, theme::kAccent, kDarkText, theme::kButtonSize);
+    GameObject& box = ui::Panel(scene, "CaixaTexto", nullptr, {kMargin, top + 92, kCardW, 1280 - top - 92 - 96},
+                                theme::kSurface);
+    const Rect boxRect = box.GetWidget().rect;
+    GameObject& texto = ui::Label(scene, "texto", &box, {0, 0, 1, 1}, "", theme::kSmallSize);
+    texto.SetActive(false);
+    obter.texto = &texto;
+    auto& rolagem = holder.AddComponent<TextoRolavel>();
+    rolagem.fonte = &texto;
+    rolagem.janela = &ui::Label(scene, "TextoJanela", &box, {14, 10, boxRect.w - 28, boxRect.h - 20},
+                                "Toque em \"Resultado em texto\" para ver o resultado do servidor.", theme::kSmallSize,
+                                theme::kText, TextAlign::Left);
+    const float by = boxRect.y + boxRect.h + 10;
+    rolagem.posicao = &ui::Label(scene, "TextoPosicao", nullptr, {kMargin + 170, by, kCardW - 340, 72}, "",
+                                 theme::kSmallSize, theme::kTextMuted);
+    ui::Button(scene, "TextoSubir", nullptr, {kMargin, by, 160, 72}, "Subir", [&rolagem] { rolagem.Mover(-10); });
+    ui::Button(scene, "TextoDescer", nullptr, {kMargin + kCardW - 160, by, 160, 72}, "Descer",
+               [&rolagem] { rolagem.Mover(10); });
+}
+
+}  // namespace
+
+VARENDA_SCREEN("MegaSenaResultado", BuildMegaSena);
+VARENDA_SCREEN("QuinaResultado", BuildQuina);
+VARENDA_SCREEN("LotoFacilResultado", BuildLotoFacil);
+VARENDA_SCREEN("DiadeSorteResultado", BuildDiadeSorte);
+VARENDA_SCREEN("LotoManiaResultado", BuildLotoMania);
+VARENDA_SCREEN("MegaSenaDesdobramento", BuildDesdobramento);
+VARENDA_SCREEN("ResultadosLobby", BuildLobby);
+
+}  // namespace varenda
