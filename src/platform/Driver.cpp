@@ -108,6 +108,9 @@ std::optional<std::string> Driver::WaitRequests(double seconds) {
     using Clock = std::chrono::steady_clock;
     auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     Http& http = engine_.GetHttp();
+    // A screen loaded by the previous step starts its components, and sends its requests, in
+    // the first frame it runs.
+    runFrame_();
     while (http.InFlight() > 0 && !engine_.QuitRequested()) {
         if (Clock::now() >= deadline) {
             std::ostringstream text;
@@ -120,8 +123,6 @@ std::optional<std::string> Driver::WaitRequests(double seconds) {
         http.WaitForActivity(10);
         runFrame_();
     }
-    // One more frame, so that routines resumed by the last answer have run their next step.
-    runFrame_();
     return std::nullopt;
 }
 

@@ -31,7 +31,9 @@ std::optional<ResultadoOficial> LerResultado(std::string_view texto) {
     ResultadoOficial resultado;
     for (auto& [chave, valor] : doc.items()) {
         if (valor.is_null()) continue;
-        std::string& texto = resultado.membros_[chave];
+        ResultadoOficial::Membro& membro = resultado.membros_[chave];
+        std::string& texto = membro.texto;
+        membro.string = valor.is_string();
         if (valor.is_string()) texto = valor.get<std::string>();
         else if (valor.is_number_integer()) texto = valor.dump();
         else if (valor.is_number_float()) texto = DecimalSimples(valor.get<double>());
@@ -43,7 +45,13 @@ std::optional<ResultadoOficial> LerResultado(std::string_view texto) {
 std::optional<std::string> ResultadoOficial::Texto(std::string_view chave) const {
     auto it = membros_.find(chave);
     if (it == membros_.end()) return std::nullopt;
-    return it->second;
+    return it->second.texto;
+}
+
+std::optional<std::string> ResultadoOficial::TextoDeString(std::string_view chave) const {
+    auto it = membros_.find(chave);
+    if (it == membros_.end() || !it->second.string) return std::nullopt;
+    return it->second.texto;
 }
 
 }  // namespace varenda::results

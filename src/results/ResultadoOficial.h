@@ -15,10 +15,17 @@ public:
     /// ("5", "2.5"; never "5.0" or an exponent for a whole number), true/false as such, any other
     /// value as its JSON text. Nothing when the member is missing or null.
     std::optional<std::string> Texto(std::string_view chave) const;
+    /// The member's text only when it is a JSON string: what a drawn number must be to be
+    /// compared with the saved games ("05"; never the number 5, nor 12 for "12").
+    std::optional<std::string> TextoDeString(std::string_view chave) const;
 
 private:
     friend std::optional<ResultadoOficial> LerResultado(std::string_view texto);
-    std::map<std::string, std::string, std::less<>> membros_;
+    struct Membro {
+        std::string texto;
+        bool string = false;
+    };
+    std::map<std::string, Membro, std::less<>> membros_;
 };
 
 /// The document in `texto`, or nothing when it does not parse as JSON or its top-level value is

@@ -103,8 +103,8 @@ Routine ResultadosJson::GetTextFromWWW() {
     if (DataConcurso) DataConcurso->SetText("Data concurso: " + doc->Texto("Data").value_or(""));
     LerDocumento(*doc);
     for (std::size_t i = 0; i < n.size(); ++i) n[i] = doc->Texto(ChaveNumero(static_cast<int>(i) + 1));
-    SorteadosAntes();
-    Sorteados.insert(Sorteados.end(), n.begin(), n.end());
+    SorteadosAntes(*doc);
+    for (std::size_t i = 0; i < n.size(); ++i) Sorteados.push_back(doc->TextoDeString(ChaveNumero(static_cast<int>(i) + 1)));
     Verificar();
     Imprimir();
     Mesage(kVerifique, "Info");
@@ -192,8 +192,8 @@ void ResultadosJogosJson::LerDocumento(const ResultadoOficial& doc) {
     if (membro_.mes) mes = doc.Texto("Mes");
 }
 
-void ResultadosJogosJson::SorteadosAntes() {
-    if (membro_.mes) Sorteados.push_back(mes);
+void ResultadosJogosJson::SorteadosAntes(const ResultadoOficial& doc) {
+    if (membro_.mes) Sorteados.push_back(doc.TextoDeString("Mes"));
 }
 
 void ResultadosJogosJson::Verificar() {

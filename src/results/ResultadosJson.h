@@ -44,6 +44,8 @@ public:
     /// n1 … nK, the drawn numbers; absent until the document has arrived.
     std::vector<Texto> n;
     /// The drawn entries in key order (Dia de Sorte: the month first), filled once on arrival.
+    /// An entry the document gave as anything but a JSON string is absent here: it is shown,
+    /// never compared.
     std::vector<Texto> Sorteados;
 
     void Awake() override;
@@ -68,7 +70,7 @@ protected:
     /// Takes what the page reads from the document beyond "Jogo", "Concurso", "Data" and n1 … nK.
     virtual void LerDocumento(const ResultadoOficial&) {}
     /// The entries that come before n1 … nK in `Sorteados`.
-    virtual void SorteadosAntes() {}
+    virtual void SorteadosAntes(const ResultadoOficial&) {}
     /// Loads the screen that opened this one (the last return point; the menu if none).
     void VoltarParaNomeCena();
     /// The screen's object of that name, or nullptr.
@@ -141,7 +143,7 @@ protected:
     explicit ResultadosJogosJson(const MembroResultados& membro);
     void CarregarJogos() override;
     void LerDocumento(const ResultadoOficial& doc) override;
-    void SorteadosAntes() override;
+    void SorteadosAntes(const ResultadoOficial& doc) override;
 
 private:
     const MembroResultados& membro_;

@@ -1,0 +1,444 @@
+// The results pages against a real nginx on the loopback address: each page shows the draw, the
+// saved games, the hits in the order of the draw and their counts; every way a download can go
+// wrong leaves the page as the user should see it; Back returns to whichever screen opened it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+
+#include "core/MenuManager.h"
+#include "results/ResultadosJson.h"
+#include "support/TestApp.h"
+#include "support/WebServer.h"
+
+namespace varenda {
+namespace {
+
+using testing::Nginx;
+using testing::TempFolder;
+using testing::TestApp;
+
+const std::string kErro = "Erro de conexão com o servidor ! ";
+const std::string kInfo = "Por favor, verifique o concurso do seu bilhete...";
+
+const std::string kMegaSenaDoc =
+    R"({"Jogo":"MEGA SENA","Concurso":"2800","Data":"20/12/2026","n1":"05","n2":"12","n3":"23","n4":"34","n5":"45","n6":"56"})";
+
+/// nginx serving a folder of result documents, and apps that ask it.
+class ResultsServer {
+public:
+    ResultsServer() { std::filesystem::create_directories(root_.Path() + "/Loterias"); }
+    void Put(const std::string& path, const std::string& text) {
+        std::ofstream(root_.Path() + path, std::ios::binary) << text;
+    }
+    /// Starts nginx (once) and gives its address.
+    std::string Url() {
+        if (!server_) server_ = std::make_unique<Nginx>(root_.Path());
+        EXPECT_TRUE(server_->Running()) << server_->Error();
+        return server_->Url();
+    }
+
+private:
+    TempFolder root_;
+    std::unique_ptr<Nginx> server_;
+};
+
+Settings WithServer(const std::string& url) {
+    Settings s = Settings::FromBuild();
+    s.resultsServer = url;
+    return s;
+}
+
+/// Opens `screen` on an app asking `url`, with the saved files given, and waits for the answer.
+std::unique_ptr<TestApp> Open(const std::string& url, const std::string& screen,
+                              const std::map<std::string, std::string>& saved = {}) {
+    auto app = std::make_unique<TestApp>("Menu", 1.0f / 60, WithServer(url));
+    app->Frames(1);
+    for (const auto& [file, text] : saved) app->WriteData(file, text);
+    app->Load(screen);
+    if (auto e = app->driver().WaitRequests(10)) ADD_FAILURE() << *e;
+    app->Frames(1);
+    return app;
+}
+
+void ExpectTexts(TestApp& app, const std::map<std::string, std::string>& texts, const std::string& what) {
+    for (const auto& [name, text] : texts) EXPECT_EQ(app.Text(name), text) << what << ": label " << name;
+}
+
+std::string Saved(const std::string& name, std::initializer_list<const char*> numbers, const char* mes = nullptr) {
+    std::string s = "{\"JogoNome\":\"" + name + "\"";
+    int k = 0;
+    for (const char* n : numbers) s += ",\"n" + std::to_string(++k) + "\":\"" + n + "\"";
+    if (mes) s += ",\"Mes\":\"" + std::string(mes) + "\"";
+    return s + "}";
+}
+
+// Every page, with its own document and saved games: the draw, the games, the hits, the counts.
+TEST(Resultados, EachPageShowsTheDrawTheGamesAndTheirHits) {
+    ResultsServer server;
+    server.Put("/Loterias/MegaSena.json", kMegaSenaDoc);
+    server.Put("/Loterias/Quina.json",
+               R"({"Jogo":"QUINA","Concurso":"6600","Data":"19/12/2026","n1":"80","n2":"01","n3":"33","n4":"47","n5":"09"})");
+    server.Put("/Loterias/LotoFacil.json",
+               R"({"Jogo":"LOTOFACIL","Concurso":"3300","Data":"19/12/2026","n1":"01","n2":"02","n3":"03","n4":"04","n5":"05",)"
+               R"("n6":"06","n7":"07","n8":"08","n9":"09","n10":"10","n11":"11","n12":"12","n13":"13","n14":"14","n15":"15"})");
+    server.Put("/Loterias/DiadeSorte.json",
+               R"({"Jogo":"DIA DE SORTE","Concurso":"1000","Data":"18/12/2026","Mes":"SET","n1":"03","n2":"09","n3":"14",)"
+               R"("n4":"19","n5":"22","n6":"27","n7":"31"})");
+    std::string mania = R"({"Jogo":"LOTOMANIA","Concurso":"2700","Data":"17/12/2026")";
+    for (int k = 1; k <= 20; ++k) {
+        char buf[4];
+        std::snprintf(buf, sizeof buf, "%02d", (k - 1) * 5);
+        mania += ",\"n" + std::to_string(k) + "\":\"" + buf + "\"";
+    }
+    server.Put("/Loterias/LotoMania.json", mania + "}");  // 00, 05, 10, …, 95
+
+    std::string desdobramento = "{\"JogoNome\":\"MEGA SENA DESDOBRAMENTO\"";
+    for (int k = 1; k <= 36; ++k) {
+        char buf[4];
+        std::snprintf(buf, sizeof buf, "%02d", k);
+        desdobramento += ",\"n" + std::to_string(k) + "\":\"" + buf + "\"";
+    }
+    desdobramento += "}";
+    std::string maniaAuto = "{\"JogoNome\":\"LOTO MANIA\"";
+    for (int k = 1; k <= 50; ++k) {
+        char buf[4];
+        std::snprintf(buf, sizeof buf, "%02d", k - 1);  // 00 … 49
+        maniaAuto += ",\"n" + std::to_string(k) + "\":\"" + buf + "\"";
+    }
+    maniaAuto += "}";
+
+    struct Case {
+        const char* screen;
+        std::map<std::string, std::string> saved;
+        std::map<std::string, std::string> texts;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"MegaSenaResultado",
+         {{"/LoteriaMegaSenaAuto.json", Saved("MEGA SENA", {"56", "11", "05", "40", "45", "59"})},
+          {"/LoteriaMegaSenaGlobo.json", Saved("MEGA SENA", {"01", "12", "23", "34", "50", "51", "56"})}},
+         {{"Jogo", "MEGA SENA"}, {"Concurso", "Concurso: 2800"}, {"DataConcurso", "Data concurso: 20/12/2026"},
+          {"N1", "05"}, {"N6", "56"}, {"MeuJogoA1", "56"}, {"MeuJogoA6", "59"}, {"MeuJogoA7", ""}, {"MeuJogoG7", "56"},
+          {"AcertoAuto1", "05"}, {"AcertoAuto2", "45"}, {"AcertoAuto3", "56"}, {"AcertoAuto4", ""},
+          {"AcertoGlobo1", "12"}, {"AcertoGlobo4", "56"}, {"AcertosAutoTX", "3"}, {"AcertosGloboTx", "4"},
+          {"mensagem", kInfo}},
+         {"Você acertou A: 05", "Você acertou A: 56", "Você acertou G: 12"}},
+        {"QuinaResultado",
+         {{"/LoteriaQuinaAuto.json", Saved("QUINA", {"01", "02", "09", "33", "70", "80"})}},
+         {{"Concurso", "Concurso: 6600"}, {"N1", "80"}, {"N5", "09"}, {"MeuJogoA6", "80"}, {"AcertoAuto1", "80"},
+          {"AcertoAuto2", "01"}, {"AcertoAuto3", "33"}, {"AcertoAuto4", "09"}, {"AcertosAutoTx", "4"},
+          {"AcertosGloboTx", "0"}, {"MeuJogoG1", ""}},
+         {"Arquivo LoteriaQuinaGlobo nao encontrado"}},
+        {"LotoFacilResultado",
+         {{"/LoteriaLotoFacilGlobo.json", Saved("LOTO FACIL", {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10",
+                                                               "11", "12", "13", "14", "15"})}},
+         {{"N15", "15"}, {"MeuJogoG15", "15"}, {"AcertoGlobo1", "01"}, {"AcertoGlobo15", "15"},
+          {"AcertosGloboTx", "15"}, {"AcertosAutoTx", "0"}},
+         {"Arquivo LoteriaLotoFacilAuto.json nao encontrado"}},
+        {"DiadeSorteResultado",
+         {{"/LoteriaLotoDiadeSorte.json", Saved("DIA DE SORTE", {"01", "03", "05", "07", "09", "11", "13", "31"}, "SET")}},
+         {{"Mes", "SET"}, {"N7", "31"}, {"MeuJogoMes", "SET"}, {"MeuJogo1", "01"}, {"MeuJogo7", "13"},
+          // The month leads the hits; the eighth saved number, not shown, still counts.
+          {"AcertoAuto1", "SET"}, {"AcertoAuto2", "03"}, {"AcertoAuto3", "09"}, {"AcertoAuto4", "31"},
+          {"AcertoAuto5", ""}, {"SorteadosTx", "4"}},
+         {"Você acertou A: SET"}},
+        {"LotoManiaResultado",
+         {{"/LoteriaLotoManiaAuto.json", maniaAuto},
+          {"/LoterialotoManiaGlobo.json", Saved("Loto Mania", {"00", "95", "96"})}},
+         {{"N1", "00"}, {"N20", "95"}, {"MeuJogoA1", "00"}, {"MeuJogoA50", "49"}, {"MeuJogoA51", ""},
+          {"AcertoAuto1", "00"}, {"AcertoAuto10", "45"}, {"AcertoAuto11", ""}, {"SorteadosAutoTx", "10"},
+          {"AcertoGlobo1", "00"}, {"AcertoGlobo2", "95"}, {"SorteadosGloboTx", "2"}, {"MeuJogoG3", "96"}},
+         {}},
+        {"MegaSenaDesdobramento",
+         {{"/LoteriaMegaSenaDesdobramento.json", desdobramento}},
+         // Drawn 05 12 23 34 45 56 against games 01-06, 07-12, …, 31-36: games 1, 2, 4 and 6 hit.
+         {{"MeuJogo1", "01"}, {"MeuJogo36", "36"}, {"AcertoAuto1", "05"}, {"AcertoAuto2", ""}, {"AcertoAuto7", "12"},
+          {"AcertoAuto13", ""}, {"AcertoAuto19", "23"}, {"AcertoAuto25", ""}, {"AcertoAuto31", "34"}},
+         {"Você acertou J1: 05", "Você acertou J4: 23", "Você acertou J6: 34"}},
+    };
+    const std::string url = server.Url();
+    for (const Case& c : cases) {
+        auto app = Open(url, c.screen, c.saved);
+        ExpectTexts(*app, c.texts, c.screen);
+        for (const std::string& line : c.log) EXPECT_TRUE(app->LogHas(line)) << c.screen << ": " << line;
+        EXPECT_EQ(app->Text("mensagem"), kInfo) << c.screen;
+        EXPECT_EQ(app->Find("mensagem").GetWidget().color, (Color{0, 0, 1, 1})) << c.screen;
+    }
+}
+
+// One page against every way a download goes: what the user then sees.
+TEST(Resultados, DownloadFaultsLeaveThePageAsTheUserShouldSeeIt) {
+    const auto saved = std::map<std::string, std::string>{
+        {"/LoteriaMegaSenaAuto.json", Saved("MEGA SENA", {"05", "12", "23", "34", "45", "56"})}};
+    TempFolder certs;
+    Nginx::Tls tls;
+    ASSERT_TRUE(testing::MakeSelfSignedCertificate(certs.Path(), tls));
+
+    enum class Seen { ErrorMessage, Unchanged, Checked };
+    struct Case {
+        const char* what;
+        std::string document;  // empty: none on the server
+        Seen seen;
+        std::map<std::string, std::string> texts;
+    } cases[] = {
+        {"not found (404)", "", Seen::ErrorMessage, {{"N1", ""}, {"AcertosAutoTX", "0"}}},
+        {"not JSON", "<html>erro</html>", Seen::Unchanged, {{"N1", ""}, {"Concurso", "Concurso: "}}},
+        {"an array", "[" + kMegaSenaDoc + "]", Seen::Unchanged, {{"N1", ""}, {"AcertosAutoTX", "0"}}},
+        {"numbers as JSON numbers",
+         R"({"Jogo":"MEGA SENA","Concurso":2800,"Data":"20/12/2026","n1":5,"n2":12,"n3":23.0,"n4":34,"n5":45,"n6":56})",
+         // Shown as plain decimals, and never a hit, not even 12 against a saved "12".
+         Seen::Checked, {{"Concurso", "Concurso: 2800"}, {"N1", "5"}, {"N2", "12"}, {"N3", "23"}, {"AcertosAutoTX", "0"}, {"AcertoAuto1", ""}}},
+        {"no Data, nulls", R"({"Jogo":null,"Concurso":"2800","n1":"05","n2":null})", Seen::Checked,
+         {{"Jogo", ""}, {"DataConcurso", "Data concurso: "}, {"N1", "05"}, {"N2", ""}, {"AcertosAutoTX", "1"}}},
+        {"extra members",
+         R"({"listaRateioPremio":[{"faixa":1,"numeroDeGanhadores":0}],"Jogo":"MEGA SENA","Concurso":"2800","Data":"20/12/2026",)"
+         R"("n1":"05","n2":"12","n3":"23","n4":"34","n5":"45","n6":"56","acumulado":true})",
+         Seen::Checked, {{"N6", "56"}, {"AcertosAutoTX", "6"}, {"AcertoAuto6", "56"}}},
+    };
+    for (const Case& c : cases) {
+        ResultsServer server;
+        if (!c.document.empty()) server.Put("/Loterias/MegaSena.json", c.document);
+        auto app = Open(server.Url(), "MegaSenaResultado", saved);
+        ExpectTexts(*app, c.texts, c.what);
+        EXPECT_EQ(app->Text("MeuJogoA6"), "56") << c.what << ": the saved game stays on show";
+        switch (c.seen) {
+            case Seen::ErrorMessage:
+                EXPECT_EQ(app->Text("mensagem"), kErro) << c.what;
+                EXPECT_TRUE(app->LogHas("ERROR: HTTP status 404")) << c.what;
+                break;
+            case Seen::Unchanged:
+                EXPECT_EQ(app->Text("mensagem"), "Buscando o resultado oficial…") << c.what;
+                EXPECT_TRUE(app->LogHas("WWW Ok!: " + c.document)) << c.what;
+                break;
+            case Seen::Checked: EXPECT_EQ(app->Text("mensagem"), kInfo) << c.what; break;
+        }
+    }
+
+    // The failures of the connection itself: the red message and an "ERROR: " line.
+    testing::RecordingServer failing(500, "{}");
+    TempFolder root;
+    std::filesystem::create_directories(root.Path() + "/Loterias");
+    std::ofstream(root.Path() + "/Loterias/MegaSena.json") << kMegaSenaDoc;
+    Nginx secure(root.Path(), &tls);
+    ASSERT_TRUE(secure.Running()) << secure.Error();
+    struct Failure {
+        const char* what;
+        std::string url;
+        const char* logHas;
+    } failures[] = {
+        {"nothing listening", "http://127.0.0.1:" + std::to_string(testing::FreePort()), "ERROR: "},
+        {"status 500", failing.Url(), "ERROR: HTTP status 500"},
+        {"certificate that does not verify", secure.Url(), "certificate"},
+    };
+    for (const Failure& f : failures) {
+        auto app = Open(f.url, "MegaSenaResultado", saved);
+        EXPECT_EQ(app->Text("mensagem"), kErro) << f.what;
+        EXPECT_EQ(app->Find("mensagem").GetWidget().color, (Color{1, 0, 0, 1})) << f.what;
+        EXPECT_EQ(app->Find("MensagemImg").GetWidget().color, app->Find("ImgRed").GetWidget().color) << f.what;
+        EXPECT_EQ(app->Text("MeuJogoA1"), "05") << f.what;
+        EXPECT_EQ(app->Text("N1"), "") << f.what;
+        EXPECT_EQ(app->Text("AcertosAutoTX"), "0") << f.what;
+        bool logged = false;
+        for (const auto& line : app->engine().GetLog().Lines())
+            if (line.rfind("ERROR: ", 0) == 0 && line.find(f.logHas) != std::string::npos) logged = true;
+        EXPECT_TRUE(logged) << f.what;
+    }
+}
+
+// A server that takes the connection and never answers: the page waits and stays responsive;
+// Back leaves, and nothing arrives afterwards.
+TEST(Resultados, AServerThatNeverAnswersLeavesThePageWaiting) {
+    testing::SilentServer silent;
+    TestApp app("ResultadosLobby", 1.0f / 60, WithServer(silent.Url()));
+    app.Frames(1);
+    app.Press("ResultadosMegaSena");
+    app.Frames(1);
+    ASSERT_EQ(app.scene().Name(), "MegaSenaResultado");
+    EXPECT_TRUE(app.driver().WaitRequests(0.3));
+    app.Wait(5);
+    EXPECT_EQ(app.Text("mensagem"), "Buscando o resultado oficial…");
+    app.Back();
+    app.Frames(1);
+    EXPECT_EQ(app.scene().Name(), "ResultadosLobby");
+    EXPECT_EQ(app.engine().GetHttp().InFlight(), 0u);
+    app.Wait(1);
+    for (const auto& line : app.engine().GetLog().Lines()) {
+        EXPECT_NE(line.rfind("ERROR: ", 0), 0u) << line;
+        EXPECT_NE(line.rfind("WWW Ok!: ", 0), 0u) << line;
+    }
+}
+
+// The checks of the edge cases that a page must get right.
+TEST(Resultados, HitsCountExactlyWhatWasDrawn) {
+    struct Case {
+        const char* what;
+        const char* screen;
+        const char* path;
+        std::string document;
+        std::map<std::string, std::string> saved;
+        std::map<std::string, std::string> texts;
+    } cases[] = {
+        {"a drawn number repeated counts twice", "MegaSenaResultado", "/Loterias/MegaSena.json",
+         R"({"n1":"05","n2":"05","n3":"23","n4":"34","n5":"45","n6":"56"})",
+         {{"/LoteriaMegaSenaAuto.json", Saved("MEGA SENA", {"05", "06", "07", "08", "09", "10"})}},
+         {{"AcertoAuto1", "05"}, {"AcertoAuto2", "05"}, {"AcertoAuto3", ""}, {"AcertosAutoTX", "2"}}},
+        {"07 never matches 7", "MegaSenaResultado", "/Loterias/MegaSena.json",
+         R"({"n1":"7","n2":"05 ","n3":"23","n4":"34","n5":"45","n6":"56"})",
+         {{"/LoteriaMegaSenaAuto.json", Saved("MEGA SENA", {"07", "05", "01", "02", "03", "04"})}},
+         {{"AcertosAutoTX", "0"}}},
+        {"a document without numbers gives a short game no hits", "MegaSenaResultado", "/Loterias/MegaSena.json",
+         R"({"Jogo":"MEGA SENA"})",
+         {{"/LoteriaMegaSenaAuto.json", Saved("MEGA SENA", {"01", "02", "03", "04", "05", "06"})}},
+         {{"AcertosAutoTX", "0"}, {"AcertoAuto1", ""}}},
+        {"LotoFácil's 16th to 18th numbers never count", "LotoFacilResultado", "/Loterias/LotoFacil.json",
+         R"({"n1":"16","n2":"17","n3":"18","n4":"01"})",
+         {{"/LoteriaLotoFacilAuto.json", Saved("LOTO FACIL", {"01", "02", "03", "04", "05", "06", "07", "08", "09",
+                                                              "10", "11", "12", "13", "14", "15", "16", "17", "18"})}},
+         {{"AcertosAutoTx", "1"}, {"AcertoAuto1", "01"}, {"MeuJogoA15", "15"}}},
+        {"a month written in full never matches", "DiadeSorteResultado", "/Loterias/DiadeSorte.json",
+         R"({"Mes":"Setembro","n1":"01"})",
+         {{"/LoteriaLotoDiadeSorte.json", Saved("DIA DE SORTE", {"01", "02", "03", "04", "05", "06", "07"}, "SET")}},
+         {{"Mes", "Setembro"}, {"AcertoAuto1", "01"}, {"SorteadosTx", "1"}}},
+        {"a month in lower case never matches", "DiadeSorteResultado", "/Loterias/DiadeSorte.json",
+         R"({"Mes":"set","n1":"02"})",
+         {{"/LoteriaLotoDiadeSorte.json", Saved("DIA DE SORTE", {"01", "02", "03", "04", "05", "06", "07"}, "SET")}},
+         {{"AcertoAuto1", "02"}, {"SorteadosTx", "1"}}},
+        {"wheeling hits never spill into the next game", "MegaSenaDesdobramento", "/Loterias/MegaSena.json",
+         R"({"n1":"01","n2":"01","n3":"02","n4":"03","n5":"04","n6":"05","n7":"06"})",
+         {{"/LoteriaMegaSenaDesdobramento.json",
+           R"({"n1":"01","n2":"02","n3":"03","n4":"04","n5":"05","n6":"06","n7":"40","n8":"41","n9":"42","n10":"43","n11":"44","n12":"01"})"}},
+         // n7 is no key of a Mega-Sena document: six drawn entries, 01 twice. Game 1 fills its six
+         // labels; game 2 (which holds 01) starts at its own first label.
+         {{"AcertoAuto1", "01"}, {"AcertoAuto2", "01"}, {"AcertoAuto6", "05"}, {"AcertoAuto7", "01"},
+          {"AcertoAuto8", "01"}, {"AcertoAuto9", ""}, {"MeuJogo12", "01"}, {"MeuJogo13", ""}}},
+        {"a drawn number in games 2 and 5 is a hit in each", "MegaSenaDesdobramento", "/Loterias/MegaSena.json",
+         R"({"n1":"60"})",
+         {{"/LoteriaMegaSenaDesdobramento.json", R"({"n9":"60","n27":"60"})"}},
+         {{"AcertoAuto7", "60"}, {"AcertoAuto25", "60"}, {"AcertoAuto1", ""}, {"AcertoAuto13", ""}}},
+    };
+    for (const Case& c : cases) {
+        ResultsServer server;
+        server.Put(c.path, c.document);
+        auto app = Open(server.Url(), c.screen, c.saved);
+        ExpectTexts(*app, c.texts, c.what);
+    }
+}
+
+TEST(Resultados, LotoManiaGlobePanelClosesBeforeBackLeaves) {
+    ResultsServer server;
+    server.Put("/Loterias/LotoMania.json", R"({"n1":"00"})");
+    auto app = Open(server.Url(), "LotoManiaResultado",
+                    {{"/LoterialotoManiaGlobo.json", Saved("Loto Mania", {"00", "01"})}});
+    core::MenuManager::NomeCena = "Ultimos";
+    EXPECT_FALSE(app->Shown("PainelGlobo"));
+    // The globe game's labels are kept up to date behind the closed panel.
+    EXPECT_EQ(app->Text("MeuJogoG1"), "00");
+    EXPECT_EQ(app->Text("SorteadosGloboTx"), "1");
+    app->Press("VerGlobo");
+    EXPECT_TRUE(app->Shown("PainelGlobo"));
+    app->Back();
+    app->Frames(1);
+    EXPECT_FALSE(app->Shown("PainelGlobo"));
+    EXPECT_EQ(app->scene().Name(), "LotoManiaResultado");
+    app->Back();
+    app->Frames(1);
+    EXPECT_EQ(app->scene().Name(), "Ultimos");
+}
+
+// Back from a results screen returns to the screen that opened it; Back on the lobby is the menu.
+TEST(Resultados, BackReturnsToWhicheverScreenOpenedTheResults) {
+    ResultsServer server;
+    server.Put("/Loterias/Quina.json", R"({"n1":"01"})");
+    TestApp app("Menu", 1.0f / 60, WithServer(server.Url()));
+    app.Frames(1);
+    struct Case {
+        const char* from;
+        const char* button;
+        const char* screen;
+    } cases[] = {
+        {"Ultimos", "ResultadosQuina", "QuinaResultado"},
+        {"ResultadosLobby", "ResultadosQuina", "QuinaResultado"},
+        {"Ultimos", "ResultadoLotoMania", "LotoManiaResultado"},
+        {"ResultadosLobby", "ResultadoMegaSenaDesdobramento", "MegaSenaDesdobramento"},
+        {"ResultadosLobby", "ResultadoDiadeSorte", "DiadeSorteResultado"},
+        {"Ultimos", "ResultadomegaSenaDesdobramento", "MegaSenaDesdobramento"},
+        {"ResultadosLobby", "ResultadosLotoFacil", "LotoFacilResultado"},
+        {"Ultimos", "ResultadosMegaSena", "MegaSenaResultado"},
+    };
+    for (const Case& c : cases) {
+        app.Load(c.from);
+        app.Frames(1);
+        app.Press(c.button);
+        app.Frames(1);
+        EXPECT_EQ(app.scene().Name(), c.screen) << c.from << " → " << c.button;
+        app.Frames(5);
+        app.Back();
+        app.Frames(1);
+        EXPECT_EQ(app.scene().Name(), c.from) << c.screen;
+    }
+    // The lobby always leads to the menu, whatever came before.
+    app.Load("Ultimos");
+    app.Load("ResultadosLobby");
+    app.Frames(1);
+    app.Back();
+    app.Frames(1);
+    EXPECT_EQ(app.scene().Name(), "Menu");
+    app.Press("Resultados");
+    app.Frames(1);
+    EXPECT_EQ(app.scene().Name(), "ResultadosLobby");
+}
+
+// The plain-text result: shown whole on each press, emptied by an empty document, kept on failure.
+TEST(Resultados, PlainTextResultIsShownWhole) {
+    ResultsServer server;
+    const std::string text = "Mega-Sena 2800: 05 12 23 34 45 56\n\n  Quina 6600: 01 09 33 47 80  \n";
+    server.Put("/Results.txt", text);
+    TestApp app("ResultadosLobby", 1.0f / 60, WithServer(server.Url()));
+    app.Frames(1);
+    EXPECT_EQ(app.Text("texto"), "");
+    app.Press("ResultadoMegaSena");
+    ASSERT_FALSE(app.driver().WaitRequests(10));
+    EXPECT_EQ(app.Text("texto"), text);
+
+    server.Put("/Results.txt", "");
+    app.Press("ResultadoMegaSena");
+    ASSERT_FALSE(app.driver().WaitRequests(10));
+    EXPECT_EQ(app.Text("texto"), "");
+
+    server.Put("/Results.txt", text);
+    app.Press("ResultadoMegaSena");
+    ASSERT_FALSE(app.driver().WaitRequests(10));
+    TestApp offline("ResultadosLobby", 1.0f / 60, WithServer("http://127.0.0.1:" + std::to_string(testing::FreePort())));
+    offline.Frames(1);
+    offline.Find("texto").SetText("antes");
+    offline.Press("ResultadoMegaSena");
+    ASSERT_FALSE(offline.driver().WaitRequests(10));
+    EXPECT_EQ(offline.Text("texto"), "antes");
+    EXPECT_TRUE(offline.LogHas("Ooops, something went wrong..."));
+}
+
+// A long text is shown a window of lines at a time, never cut.
+TEST(Resultados, LongPlainTextScrolls) {
+    ResultsServer server;
+    std::string text;
+    for (int i = 1; i <= 40; ++i) text += "linha " + std::to_string(i) + "\n";
+    server.Put("/Results.txt", text);
+    TestApp app("ResultadosLobby", 1.0f / 60, WithServer(server.Url()));
+    app.Frames(1);
+    app.Press("ResultadoMegaSena");
+    ASSERT_FALSE(app.driver().WaitRequests(10));
+    app.Frames(1);
+    EXPECT_EQ(app.Text("TextoJanela").substr(0, 8), "linha 1\n");
+    app.Press("TextoDescer");
+    app.Frames(1);
+    EXPECT_EQ(app.Text("TextoJanela").substr(0, 9), "linha 11\n");
+    for (int i = 0; i < 5; ++i) app.Press("TextoDescer");
+    app.Frames(1);
+    EXPECT_EQ(app.Text("TextoJanela").substr(app.Text("TextoJanela").size() - 8), "linha 40");
+    EXPECT_EQ(app.Text("texto"), text);
+}
+
+}  // namespace
+}  // namespace varenda
