@@ -123,6 +123,8 @@ std::optional<std::string> Driver::WaitRequests(double seconds) {
         http.WaitForActivity(10);
         runFrame_();
     }
+    // One frame more: what components copy to their widgets once per frame now shows the answer.
+    runFrame_();
     return std::nullopt;
 }
 

@@ -30,8 +30,9 @@ public:
     void Frames(long count);
     void Wait(double seconds);
     /// Runs frames until no HTTP request of the screen is in flight, for at most `seconds` of
-    /// real time (a real server answers in real time, while headless frames are simulated);
-    /// an error when requests are still in flight then.
+    /// real time (a real server answers in real time, while headless frames are simulated),
+    /// then one frame more, so that per-frame displays show the answers; an error when requests
+    /// are still in flight then.
     std::optional<std::string> WaitRequests(double seconds = 10);
     std::optional<std::string> Slider(const std::string& name, float value);
     std::optional<std::string> Type(const std::string& name, const std::string& text);

@@ -70,7 +70,7 @@ TEST(Driver, WaitRequestsNeedsNothingInFlightAndANumber) {
     TestApp app;
     long before = app.engine().GetTime().frameCount;
     EXPECT_EQ(RunScript(app, "wait-requests\nwait-requests 2\n"), 0);
-    EXPECT_LE(app.engine().GetTime().frameCount - before, 2);
+    EXPECT_LE(app.engine().GetTime().frameCount - before, 4);
     std::string errors;
     EXPECT_EQ(RunScript(app, "wait-requests soon\n", &errors), 1);
     EXPECT_NE(errors.find("wait-requests needs a number of seconds, found \"soon\""), std::string::npos) << errors;

@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -64,7 +65,7 @@ int FreePort() {
     return port;
 }
 
-Nginx::Nginx(std::string root, const Tls* tls) : tls_(tls != nullptr) {
+Nginx::Nginx(std::string root, const Tls* tls, int port) : tls_(tls != nullptr) {
     char pattern[] = "/tmp/varenda-nginx-XXXXXX";
     if (!::mkdtemp(pattern)) {
         error_ = "no temporary folder";
@@ -82,8 +83,8 @@ Nginx::Nginx(std::string root, const Tls* tls) : tls_(tls != nullptr) {
     std::ifstream in(std::string(VARENDA_SOURCE_DIR) + "/server/nginx.conf.in");
     std::stringstream buffer;
     buffer << in.rdbuf();
-    for (int attempt = 0; attempt < 5 && pid_ == 0; ++attempt) {
-        port_ = FreePort();
+    for (int attempt = 0; attempt < (port ? 1 : 5) && pid_ == 0; ++attempt) {
+        port_ = port ? port : FreePort();
         std::string listen = "127.0.0.1:" + std::to_string(port_);
         if (tls) listen += " ssl;\n        ssl_certificate " + tls->certificate + ";\n        ssl_certificate_key " + tls->key;
         std::string conf = Replace(Replace(Replace(Replace(buffer.str(), "@STATE@", state_), "@ROOT@", root), "@LISTEN@", listen),
@@ -92,6 +93,8 @@ Nginx::Nginx(std::string root, const Tls* tls) : tls_(tls != nullptr) {
         std::ofstream(confPath) << conf;
         pid_t pid = ::fork();
         if (pid == 0) {
+            // nginx goes with the test, even when the test is killed.
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
             std::string binary = NginxBinary();
             std::string errorLog = state_ + "/error.log";
             ::execl(binary.c_str(), binary.c_str(), "-p", state_.c_str(), "-e", errorLog.c_str(), "-c",
@@ -102,7 +105,11 @@ Nginx::Nginx(std::string root, const Tls* tls) : tls_(tls != nullptr) {
         while (std::chrono::steady_clock::now() < until) {
             int status = 0;
             if (::waitpid(pid, &status, WNOHANG) == pid) break;  // it stopped: port taken or bad config
-            if (Answers(port_)) {
+            // The pid file is written once nginx holds its port: another server that took the
+            // port first answers too, but is not ours.
+            std::ifstream pidFile(state_ + "/nginx.pid");
+            long written = 0;
+            if (pidFile >> written && written == pid && Answers(port_)) {
                 pid_ = pid;
                 break;
             }

@@ -21,7 +21,8 @@ public:
         std::string certificate;
         std::string key;
     };
-    explicit Nginx(std::string root, const Tls* tls = nullptr);
+    /// On `port`, or on a free one when it is 0.
+    explicit Nginx(std::string root, const Tls* tls = nullptr, int port = 0);
     ~Nginx();
     Nginx(const Nginx&) = delete;
     Nginx& operator=(const Nginx&) = delete;
