@@ -66,8 +66,8 @@ int FreePort() {
 }
 
 Nginx::Nginx(std::string root, const Tls* tls, int port) : tls_(tls != nullptr) {
-    char pattern[] = "/tmp/varenda-nginx-XXXXXX";
-    if (!::mkdtemp(pattern)) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "varenda-nginx-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
         error_ = "no temporary folder";
         return;
     }
