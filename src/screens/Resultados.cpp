@@ -258,14 +258,17 @@ void BuildDesdobramento(Scene& scene) {
 // itself stays whole in its label (`texto`), which the page never cuts.
 class TextoRolavel : public Component {
 public:
+    /// Until its first download completes, the window keeps its hint.
+    const results::ObterResultado* obter = nullptr;
     GameObject* fonte = nullptr;
     GameObject* janela = nullptr;
     GameObject* posicao = nullptr;
-    int linhasVisiveis = 14;
+    int linhasVisiveis = 16;
     int primeira = 0;
 
     void Mover(int linhas) { primeira = std::max(0, primeira + linhas); }
     void Update() override {
+        if (!obter->TextFromWWW()) return;
         const std::string& text = fonte->Text();
         std::vector<std::string> lines;
         std::size_t start = 0;
@@ -280,6 +283,8 @@ public:
             if (!shown.empty()) shown += '\n';
             shown += lines[static_cast<std::size_t>(i)];
         }
+        // Labels centre their text: a window padded to its full height reads from the top.
+        for (int i = std::min(total, primeira + linhasVisiveis) - primeira; i < linhasVisiveis; ++i) shown += '\n';
         janela->SetText(shown);
         posicao->SetText(total > linhasVisiveis ? "Linhas " + std::to_string(primeira + 1) + "–" +
                                                       std::to_string(std::min(total, primeira + linhasVisiveis)) +
@@ -336,6 +341,7 @@ void BuildLobby(Scene& scene) {
     texto.SetActive(false);
     obter.texto = &texto;
     auto& rolagem = holder.AddComponent<TextoRolavel>();
+    rolagem.obter = &obter;
     rolagem.fonte = &texto;
     rolagem.janela = &ui::Label(scene, "TextoJanela", &box, {14, 10, boxRect.w - 28, boxRect.h - 20},
                                 "Toque em \"Resultado em texto\" para ver o resultado do servidor.", theme::kSmallSize,
