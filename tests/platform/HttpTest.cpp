@@ -123,13 +123,17 @@ struct Fetcher : Component {
         HttpRequest request = engine().GetHttp().Get(url);
         co_await request.Finished();
         ++delivered;
+        resumedAfterStart = startEnded;
         body = request.Response().body;
     }
     void Start() override {
         ++started;
         StartRoutine("Fetch", Fetch());
+        startEnded = true;
     }
     std::string body;
+    bool startEnded = false;
+    bool resumedAfterStart = false;
 };
 
 void BuildFetcher(Scene& scene) { scene.Create("Fetcher").AddComponent<Fetcher>(); }
@@ -144,10 +148,11 @@ TEST(Http, ARoutineAwaitsItsAnswerOverFrames) {
     Fetcher::delivered = 0;
 
     testing::TestApp app("HttpFetcher");
-    app.Frames(1);
-    EXPECT_EQ(app.engine().GetHttp().InFlight(), 1u);
+    // The request goes out when the screen's components start, in its first frame.
+    EXPECT_EQ(app.engine().GetHttp().InFlight(), 0u);
     ASSERT_FALSE(app.driver().WaitRequests(10)) << "the answer did not arrive";
     EXPECT_EQ(Fetcher::delivered, 1);
+    EXPECT_TRUE(app.Component<Fetcher>()->resumedAfterStart) << "the answer was delivered inside Start";
     EXPECT_EQ(app.Component<Fetcher>()->body, "Concurso 2800\n");
 }
 
