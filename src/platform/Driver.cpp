@@ -106,6 +106,29 @@ std::optional<std::string> Driver::Type(const std::string& name, const std::stri
     return std::nullopt;
 }
 
+std::optional<std::string> Driver::GuiPress(const std::string& caption) {
+    const GuiItem* item = engine_.GetGui().Find(caption);
+    if (!item || (item->kind != GuiItemKind::Button && item->kind != GuiItemKind::RepeatButton))
+        return "no button " + Quoted(caption) + " drawn on " + Quoted(engine_.CurrentSceneName());
+    engine_.GetGui().Click(caption);
+    runFrame_();
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::GuiHold(const std::string& caption, long frames) {
+    const GuiItem* item = engine_.GetGui().Find(caption);
+    if (!item || item->kind != GuiItemKind::RepeatButton)
+        return "no repeat button " + Quoted(caption) + " drawn on " + Quoted(engine_.CurrentSceneName());
+    engine_.GetGui().Hold(caption, frames);
+    Frames(frames);
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::ExpectGui(const std::string& text) const {
+    if (engine_.GetGui().Find(text)) return std::nullopt;
+    return "expected " + Quoted(text) + " drawn on " + Quoted(engine_.CurrentSceneName()) + ", not drawn";
+}
+
 std::optional<std::string> Driver::ExpectScreen(const std::string& screen) const {
     if (engine_.CurrentSceneName() == screen) return std::nullopt;
     return "expected screen " + Quoted(screen) + ", found " + Quoted(engine_.CurrentSceneName());
@@ -204,6 +227,14 @@ std::optional<std::string> Driver::RunLine(const std::string& raw) {
         return Slider(name, static_cast<float>(value));
     }
     if (verb == "type") return Type(name, rest);
+    // Captions may hold blanks: they run to the end of the line.
+    if (verb == "gui-press") return GuiPress(Trim(line.substr(verb.size())));
+    if (verb == "gui-hold") {
+        double frames = 0;
+        if (!number(name, frames) || frames < 1) return "gui-hold needs a number of frames, found " + Quoted(name);
+        return GuiHold(rest, static_cast<long>(frames));
+    }
+    if (verb == "expect-gui") return ExpectGui(Trim(line.substr(verb.size())));
     if (verb == "expect-screen") return ExpectScreen(name);
     if (verb == "expect-text") return ExpectText(name, rest);
     if (verb == "expect-shown") return ExpectShown(name, true);

@@ -31,6 +31,12 @@ public:
     void Wait(double seconds);
     std::optional<std::string> Slider(const std::string& name, float value);
     std::optional<std::string> Type(const std::string& name, const std::string& text);
+    /// Clicks the immediate-mode button with this caption drawn in the last pass; runs a frame.
+    std::optional<std::string> GuiPress(const std::string& caption);
+    /// Holds the immediate-mode repeat button with this caption for `frames` frames.
+    std::optional<std::string> GuiHold(const std::string& caption, long frames);
+    /// An immediate-mode item with exactly this text was drawn in the last pass.
+    std::optional<std::string> ExpectGui(const std::string& text) const;
     std::optional<std::string> ExpectScreen(const std::string& screen) const;
     std::optional<std::string> ExpectText(const std::string& name, const std::string& text) const;
     std::optional<std::string> ExpectShown(const std::string& name, bool shown) const;

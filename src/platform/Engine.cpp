@@ -83,7 +83,11 @@ void Engine::Frame(float seconds) {
     }
 }
 
-void Engine::RunOnGUI() { scene_->RunOnGUI(); }
+void Engine::RunOnGUI() {
+    gui_.BeginPass();
+    scene_->RunOnGUI();
+    gui_.EndPass();
+}
 
 void HeadlessHost::Draw(Engine& engine) { engine.RunOnGUI(); }
 

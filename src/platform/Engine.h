@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/Files.h"
+#include "platform/Gui.h"
 #include "platform/Host.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -69,7 +70,10 @@ public:
     void SetPhysics(std::unique_ptr<PhysicsWorld> world);
     PhysicsWorld* Physics() { return physics_.get(); }
 
-    /// Called by the host while it draws.
+    /// The immediate-mode interface that OnGUI draws into.
+    Gui& GetGui() { return gui_; }
+
+    /// Called by the host while it draws: one pass of every component's OnGUI.
     void RunOnGUI();
 
 private:
@@ -81,6 +85,7 @@ private:
     Log log_;
     Random random_;
     Input input_;
+    Gui gui_;
     Time time_;
     double fixedAccumulator_ = 0;
     std::unique_ptr<PhysicsWorld> physics_;
