@@ -11,6 +11,7 @@
 
 #include "WindowHost.h"
 #include "app/App.h"
+#include "ads/Promocoes.h"
 #include "platform/Driver.h"
 #include "platform/Engine.h"
 
@@ -90,6 +91,7 @@ int RunWindow(const Options& options) {
     Files files(options.dataDir.empty() ? frontend::PreferredDataDir() : options.dataDir, DefaultCacheDir());
     Engine engine(*host, files, Settings::FromBuild());
     engine.GetLog().SetEcho([](std::string_view line) { std::cerr << line << '\n'; });
+    ads::InstalarServico(engine);
     engine.Start("Menu");
 
     FrameClock clock;

@@ -66,13 +66,16 @@ std::optional<std::string> Driver::Press(const std::string& button) {
     if (!o->HasWidget() || o->GetWidget().kind != WidgetKind::Button) return Quoted(button) + " is not a button";
     if (!o->ActiveInHierarchy()) return "button " + Quoted(button) + " is hidden";
     if (!o->GetWidget().interactable) return "button " + Quoted(button) + " is not interactable";
+    if (engine_.GetAds().CoversScreen()) return "an ad covers the screen; button " + Quoted(button) + " is under it";
     engine_.GetInput().Click(button);
     runFrame_();
     return std::nullopt;
 }
 
 std::optional<std::string> Driver::Back() {
-    engine_.GetInput().PressCancel();
+    // The back key closes an ad over the screen first, as on a phone.
+    if (engine_.GetAds().CoversScreen()) engine_.GetAds().Close();
+    else engine_.GetInput().PressCancel();
     runFrame_();
     return std::nullopt;
 }
@@ -127,6 +130,32 @@ std::optional<std::string> Driver::GuiHold(const std::string& caption, long fram
 std::optional<std::string> Driver::ExpectGui(const std::string& text) const {
     if (engine_.GetGui().Find(text)) return std::nullopt;
     return "expected " + Quoted(text) + " drawn on " + Quoted(engine_.CurrentSceneName()) + ", not drawn";
+}
+
+std::optional<std::string> Driver::AdTap() {
+    if (engine_.GetAds().OnScreen().empty()) return std::string("no ad is shown");
+    engine_.GetAds().Tap();
+    runFrame_();
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::AdClose() {
+    if (!engine_.GetAds().CoversScreen()) return std::string("no ad covers the screen");
+    engine_.GetAds().Close();
+    runFrame_();
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::ExpectAd(const std::string& kind) const {
+    std::string shown;
+    for (const AdService::Shown& ad : engine_.GetAds().OnScreen()) {
+        const char* name = ad.format == AdFormat::Banner ? "banner"
+                           : ad.format == AdFormat::Interstitial ? "interstitial" : "rewarded";
+        if (kind == name) return std::nullopt;
+        shown += shown.empty() ? name : std::string(", ") + name;
+    }
+    if (kind == "none" && shown.empty()) return std::nullopt;
+    return "expected ad " + Quoted(kind) + ", shown: " + (shown.empty() ? "none" : shown);
 }
 
 std::optional<std::string> Driver::ExpectScreen(const std::string& screen) const {
@@ -234,6 +263,9 @@ std::optional<std::string> Driver::RunLine(const std::string& raw) {
         if (!number(name, frames) || frames < 1) return "gui-hold needs a number of frames, found " + Quoted(name);
         return GuiHold(rest, static_cast<long>(frames));
     }
+    if (verb == "ad-tap") return AdTap();
+    if (verb == "ad-close") return AdClose();
+    if (verb == "expect-ad") return ExpectAd(name);
     if (verb == "expect-gui") return ExpectGui(Trim(line.substr(verb.size())));
     if (verb == "expect-screen") return ExpectScreen(name);
     if (verb == "expect-text") return ExpectText(name, rest);

@@ -37,6 +37,12 @@ public:
     std::optional<std::string> GuiHold(const std::string& caption, long frames);
     /// An immediate-mode item with exactly this text was drawn in the last pass.
     std::optional<std::string> ExpectGui(const std::string& text) const;
+    /// Presses the button of the ad over the screen, or else of the banner shown.
+    std::optional<std::string> AdTap();
+    /// Closes the ad over the screen.
+    std::optional<std::string> AdClose();
+    /// What ads show: "banner", "interstitial" or "rewarded" is on the screen, or "none" is.
+    std::optional<std::string> ExpectAd(const std::string& kind) const;
     std::optional<std::string> ExpectScreen(const std::string& screen) const;
     std::optional<std::string> ExpectText(const std::string& name, const std::string& text) const;
     std::optional<std::string> ExpectShown(const std::string& name, bool shown) const;

@@ -8,9 +8,11 @@
 namespace varenda {
 
 Engine::Engine(Host& host, Files files, Settings settings)
-    : host_(&host), files_(std::move(files)), settings_(std::move(settings)) {}
+    : host_(&host), files_(std::move(files)), settings_(std::move(settings)),
+      ads_(std::make_unique<AdService>(*this, NoAdSource())) {}
 
 Engine::~Engine() {
+    // The screen's ads and bodies go with it, before the services they belong to.
     scene_.reset();
     physics_.reset();
 }
@@ -58,6 +60,7 @@ void Engine::Frame(float seconds) {
     // New components start before any input reaches them.
     scene.StartPending();
     input_.BeginFrame(scene);
+    ads_->Tick(seconds);
 
     // Physics runs in fixed steps; a long frame takes several, a short one may take none.
     fixedAccumulator_ += seconds;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Ads.h"
 #include "platform/Files.h"
 #include "platform/Gui.h"
 #include "platform/Host.h"
@@ -70,6 +71,9 @@ public:
     void SetPhysics(std::unique_ptr<PhysicsWorld> world);
     PhysicsWorld* Physics() { return physics_.get(); }
 
+    /// The advertising service; it serves no ads until a source is set.
+    AdService& GetAds() { return *ads_; }
+
     /// The immediate-mode interface that OnGUI draws into.
     Gui& GetGui() { return gui_; }
 
@@ -89,6 +93,7 @@ private:
     Time time_;
     double fixedAccumulator_ = 0;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<AdService> ads_;
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
     bool hasPending_ = false;
