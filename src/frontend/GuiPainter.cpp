@@ -12,11 +12,19 @@ namespace {
 
 ImU32 U32(Color c, float alpha = 1) { return ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, c.a * alpha}); }
 
-void Text(const Fonts& fonts, ImDrawList& list, Rect r, const std::string& text, const GuiStyle& style, bool bold) {
-    const float size = style.fontSize > 0 ? static_cast<float>(style.fontSize) : 20.0f;
+enum class Fit { Overflow, Shrink };
+
+/// Text in a box; with Fit::Shrink a text wider than the box is drawn smaller to fit it.
+void Text(const Fonts& fonts, ImDrawList& list, Rect r, const std::string& text, const GuiStyle& style, bool bold,
+          Fit fit = Fit::Overflow) {
+    float size = style.fontSize > 0 ? static_cast<float>(style.fontSize) : 20.0f;
     ImFont* font = fonts.Pick(bold ? FontWeight::Bold : FontWeight::Regular, size);
     if (!font) return;
-    const ImVec2 extent = font->CalcTextSizeA(size, r.w > 0 ? r.w * 4 : 1e6f, 0, text.c_str());
+    ImVec2 extent = font->CalcTextSizeA(size, 1e6f, 0, text.c_str());
+    if (fit == Fit::Shrink && extent.x > r.w && extent.x > 0) {
+        size *= r.w / extent.x;
+        extent = font->CalcTextSizeA(size, 1e6f, 0, text.c_str());
+    }
     float x = r.x;
     if (style.align == TextAlign::Center) x = r.x + (r.w - extent.x) / 2;
     else if (style.align == TextAlign::Right) x = r.x + r.w - extent.x;
@@ -71,7 +79,8 @@ void GuiPainter::Window(const GuiItem& item) {
     const float band = std::max(item.style.fontSize * 1.8f, r.h * 0.2f);
     GuiStyle style = item.style;
     style.align = TextAlign::Center;
-    Text(fonts_, list, {r.x + 8, r.y + 4, r.w - 16, band}, item.text, style, true);
+    // A title wider than the window is drawn smaller rather than past its edges.
+    Text(fonts_, list, {r.x + 12, r.y + 4, r.w - 24, band}, item.text, style, true, Fit::Shrink);
 }
 
 }  // namespace varenda::frontend

@@ -104,7 +104,10 @@ int RunWindow(const Options& options) {
             engine.Quit();
             return;
         }
-        engine.Frame(clock.Tick());
+        // A script replays in fixed frames, as headless, so that what it steers comes out the
+        // same however fast the display draws.
+        const float step = clock.Tick();
+        engine.Frame(script.is_open() ? options.frameTime : step);
         Clock::duration work = Clock::now() - begin;
         if (wantStats) stats.Add(work);
         // Where the display gives no vertical sync the loop would spin; keep to about 60 frames
