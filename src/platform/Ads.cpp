@@ -194,7 +194,10 @@ void AdService::Register(Ad& ad) { ads_.push_back(&ad); }
 
 void AdService::Unregister(Ad& ad) {
     std::erase(ads_, &ad);
-    if (overlay_ == &ad) overlay_ = nullptr;
+    if (overlay_ == &ad) {
+        if (ad.format_ == AdFormat::Interstitial) detached_ = ad.creative_;
+        overlay_ = nullptr;
+    }
     // Its events die with it.
     std::erase_if(queue_, [&](const Queued& q) { return q.id == ad.id_; });
 }
@@ -251,11 +254,20 @@ std::vector<AdService::Shown> AdService::OnScreen() const {
     if (overlay_)
         shown.push_back({overlay_->format_, {0, 0, kCanvasWidth, kCanvasHeight}, &*overlay_->creative_,
                          overlay_->secondsLeft_});
+    else if (detached_)
+        shown.push_back({AdFormat::Interstitial, {0, 0, kCanvasWidth, kCanvasHeight}, &*detached_});
     return shown;
 }
 
 void AdService::Tick(float seconds) {
     for (Action action : std::exchange(pending_, {})) {
+        if (detached_) {
+            const std::string target = detached_->target;
+            detached_.reset();
+            if (action == Action::Tap && LeavesApp(target)) engine_.OpenUrl(target);
+            else if (action == Action::Tap && !target.empty()) engine_.LoadScene(target);
+            continue;
+        }
         if (action == Action::Close) {
             if (overlay_) CloseOverlay();
             continue;

@@ -249,7 +249,7 @@ public:
     /// The banners shown, then the ad over the whole screen, if any: drawing order.
     std::vector<Shown> OnScreen() const;
     /// An interstitial or a video covers the screen and takes every press.
-    bool CoversScreen() const { return overlay_ != nullptr; }
+    bool CoversScreen() const { return overlay_ != nullptr || detached_.has_value(); }
 
     // The user, from the window or the driver; acted on at the start of the next frame.
     /// Presses the button of the ad over the screen, or else of the last banner shown.
@@ -289,6 +289,9 @@ private:
     std::vector<Ad*> ads_;  // in creation order
     std::unique_ptr<RewardBasedVideoAd> rewarded_;
     Ad* overlay_ = nullptr;
+    /// An interstitial whose owner went while it was on the screen (its screen was left): it
+    /// stays until the user closes it, as a phone's would, but tells no one.
+    std::optional<AdCreative> detached_;
     std::vector<Action> pending_;
     std::vector<Queued> queue_;
 };

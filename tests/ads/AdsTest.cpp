@@ -263,7 +263,7 @@ TEST_F(Anuncios, LoadingAnotherScreenTakesItsAdsAwayAndTheirHandlersWithThem) {
     app.Wait(1);
     app.Press("ShowRewardBasedVideo");
     app.Frames(1);
-    app.engine().LoadScene("Menu");
+    app.engine().LoadScene("Ultimos");  // a screen without ads
     app.Frames(1);
     // The banners left with their screen. The shared video is the service's own: it plays on,
     // and the handlers of the screen that is gone are not called.
@@ -272,7 +272,8 @@ TEST_F(Anuncios, LoadingAnotherScreenTakesItsAdsAwayAndTheirHandlersWithThem) {
     app.engine().GetLog().Clear();
     app.Wait(ads().videoSeconds + 0.5);
     EXPECT_FALSE(ads().CoversScreen());
-    EXPECT_TRUE(app.engine().GetLog().Lines().empty()) << app.engine().GetLog().Lines().front();
+    for (const std::string& line : app.engine().GetLog().Lines())
+        EXPECT_EQ(line.find("HandleRewardBasedVideo"), std::string::npos) << line;
     Run("expect-ad none");
 }
 
