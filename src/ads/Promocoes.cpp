@@ -15,7 +15,7 @@ std::vector<AdCreative> Promocoes(const Settings& settings) {
     return {
         promo("Experimente o Globo da Sorte", "Gire o globo e solte as bolas, como no sorteio de verdade.", "Abrir",
               "GlobodaSorte", 0x123D2E, 0x2FBF84),
-        promo("Confira os resultados", "Veja quantos números os seus jogos acertaram no último concurso.",
+        promo("Confira os resultados", "Veja quantos números os seus jogos acertaram.",
               "Ver resultados", "ResultadosLobby", 0x3B2A05, 0xE5B53A),
         promo("Desdobramento Mega-Sena", "Seis jogos sem nenhum número repetido, num toque.", "Desdobrar",
               "DesdobramentoMegaSena", 0x3A0F32, 0xD84FB8),

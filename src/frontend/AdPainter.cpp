@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Fonts.h"
 #include "platform/Ads.h"
@@ -23,10 +25,26 @@ void Text(const Fonts& fonts, ImDrawList& list, Rect r, const std::string& text,
           Align align) {
     ImFont* font = fonts.Pick(bold ? FontWeight::Bold : FontWeight::Regular, size);
     if (!font) return;
-    const ImVec2 extent = font->CalcTextSizeA(size, 1e6f, r.w, text.c_str());
-    const float x = align == Align::Center ? r.x + std::max(0.0f, (r.w - extent.x) / 2) : r.x;
-    const float y = r.y + (r.h - extent.y) / 2;
-    list.AddText(font, size, {x, y}, U32(color), text.c_str(), nullptr, r.w);
+    // Lines broken between words to the box's width, each placed on its own.
+    std::vector<std::pair<const char*, const char*>> lines;
+    const char* end = text.c_str() + text.size();
+    for (const char* at = text.c_str(); at < end;) {
+        const char* brk = font->CalcWordWrapPositionA(size / font->FontSize, at, end, r.w);
+        if (brk == at) brk = at + 1;
+        const char* last = brk;
+        while (last > at && last[-1] == ' ') --last;
+        lines.emplace_back(at, last);
+        at = brk;
+        while (at < end && *at == ' ') ++at;
+    }
+    const float lineH = size * 1.15f;
+    float y = r.y + (r.h - lineH * lines.size()) / 2;
+    for (auto [from, to] : lines) {
+        const float w = font->CalcTextSizeA(size, 1e6f, 0, from, to).x;
+        const float x = align == Align::Center ? r.x + std::max(0.0f, (r.w - w) / 2) : r.x;
+        list.AddText(font, size, {x, y}, U32(color), from, to);
+        y += lineH;
+    }
 }
 
 /// A filled button with a centred caption; true when a press goes down on it.
