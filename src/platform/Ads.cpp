@@ -105,19 +105,7 @@ void Ad::StartLoad(const AdRequest& request) {
     loadDue_ = service_->engine_.GetTime().time + service_->loadSeconds;
 }
 
-void BannerView::Deliver(Event event, const std::string& message, double) {
-    switch (event) {
-        case Event::Loaded: if (events.OnAdLoaded) events.OnAdLoaded(); break;
-        case Event::Failed: if (events.OnAdFailedToLoad) events.OnAdFailedToLoad(message); break;
-        case Event::Opening: if (events.OnAdOpening) events.OnAdOpening(); break;
-        case Event::Closed: if (events.OnAdClosed) events.OnAdClosed(); break;
-        case Event::LeftApplication: if (events.OnAdLeavingApplication) events.OnAdLeavingApplication(); break;
-        case Event::Started:
-        case Event::Rewarded: break;
-    }
-}
-
-void InterstitialAd::Deliver(Event event, const std::string& message, double) {
+void Ad::DeliverTo(const AdEvents& events, Event event, const std::string& message) {
     switch (event) {
         case Event::Loaded: if (events.OnAdLoaded) events.OnAdLoaded(); break;
         case Event::Failed: if (events.OnAdFailedToLoad) events.OnAdFailedToLoad(message); break;

@@ -144,6 +144,8 @@ protected:
 
     enum class Event { Loaded, Failed, Opening, Started, Rewarded, Closed, LeftApplication };
     virtual void Deliver(Event event, const std::string& message, double amount) = 0;
+    /// Calls the handler of `event` among a banner's or an interstitial's.
+    static void DeliverTo(const AdEvents& events, Event event, const std::string& message);
 
     AdService* service_;
     AdFormat format_;
@@ -176,7 +178,7 @@ private:
     friend class AdService;
     BannerView(AdService& service, std::string adUnit, AdSize size, AdPosition position)
         : Ad(service, AdFormat::Banner, std::move(adUnit)), size_(size), position_(position) {}
-    void Deliver(Event event, const std::string& message, double amount) override;
+    void Deliver(Event event, const std::string& message, double) override { DeliverTo(events, event, message); }
     AdSize size_;
     AdPosition position_;
 };
@@ -192,7 +194,7 @@ public:
 private:
     friend class AdService;
     InterstitialAd(AdService& service, std::string adUnit) : Ad(service, AdFormat::Interstitial, std::move(adUnit)) {}
-    void Deliver(Event event, const std::string& message, double amount) override;
+    void Deliver(Event event, const std::string& message, double) override { DeliverTo(events, event, message); }
 };
 
 /// The one rewarded video of the service, shared by every component that uses it.
