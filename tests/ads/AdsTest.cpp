@@ -279,3 +279,27 @@ TEST_F(Anuncios, LoadingAnotherScreenTakesItsAdsAwayAndTheirHandlersWithThem) {
 
 }  // namespace
 }  // namespace varenda
+
+namespace varenda {
+namespace {
+
+TEST(AdAndGuiDriverSteps, RefuseWhatIsNotOnTheScreen) {
+    TestApp app;
+    auto& d = app.driver();
+    EXPECT_EQ(d.RunLine("ad-tap"), std::optional<std::string>("no ad is shown"));
+    EXPECT_EQ(d.RunLine("ad-close"), std::optional<std::string>("no ad covers the screen"));
+    EXPECT_EQ(d.RunLine("expect-ad banner"), std::optional<std::string>("expected ad \"banner\", shown: none"));
+    EXPECT_FALSE(d.RunLine("expect-ad none"));
+    // The immediate-mode steps name what was not drawn.
+    EXPECT_TRUE(d.RunLine("gui-press Restart Game"));
+    EXPECT_TRUE(d.RunLine("gui-hold x ▲"));
+    EXPECT_TRUE(d.RunLine("expect-gui Coins: 0"));
+    EXPECT_FALSE(d.RunLine("load JogoDaBola"));
+    EXPECT_FALSE(d.RunLine("frames 1"));
+    EXPECT_FALSE(d.RunLine("expect-gui Coins: 0"));
+    EXPECT_EQ(d.RunLine("gui-press Dismiss"), std::optional<std::string>("no button \"Dismiss\" drawn on \"JogoDaBola\""));
+    EXPECT_FALSE(d.RunLine("gui-hold 3 ▲"));
+}
+
+}  // namespace
+}  // namespace varenda
