@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "WindowHost.h"
-#include "app/App.h"
 #include "ads/Promocoes.h"
+#include "app/App.h"
 #include "platform/Driver.h"
 #include "platform/Engine.h"
 

@@ -113,6 +113,8 @@ TEST_F(JogoDaBola, AllFourStopTheBallAndShowTheGameOverWindow) {
     Vec3 stopped = where();
     app.Frames(30);
     EXPECT_LT((where() - stopped).Length(), 0.05f);
+    EXPECT_LT(physics::LinearVelocity(player()).Length(), 0.05f);
+    EXPECT_LT(physics::AngularVelocity(player()).Length(), 0.05f);
     EXPECT_TRUE(Drawn("Game Over. Want to play again?"));
     EXPECT_TRUE(Drawn("Restart Game"));
     EXPECT_TRUE(Drawn("Dismiss"));
