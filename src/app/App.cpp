@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "ads/Promocoes.h"
 #include "platform/Driver.h"
 #include "platform/Engine.h"
 
@@ -71,6 +72,7 @@ int RunHeadless(const Options& options) {
     Files files(options.dataDir.empty() ? DefaultDataDir() : options.dataDir, DefaultCacheDir());
     Engine engine(host, files, Settings::FromBuild());
     engine.GetLog().SetEcho([](std::string_view line) { std::cerr << line << '\n'; });
+    ads::InstalarServico(engine);
     if (options.seed) engine.GetRandom().Seed(*options.seed);
     engine.Start("Menu");
     Driver driver(engine, [&] { engine.Frame(options.frameTime); });

@@ -426,8 +426,9 @@ void Renderer3D::Draw(const Scene& scene, const Camera& camera, PixelRect viewpo
     };
     const Mat4 view = LookAt(camera.position, camera.target, camera.up);
     float distance = std::max((camera.target - camera.position).Length(), 0.1f);
-    const Mat4 proj = Perspective(std::clamp(camera.fovDegrees, 5.0f, 150.0f), static_cast<float>(width) / height,
+    Mat4 proj = Perspective(std::clamp(camera.fovDegrees, 5.0f, 150.0f), static_cast<float>(width) / height,
                                   std::max(0.01f, distance * 0.01f), distance * 60 + 20);
+    if (camera.mirrored) proj.at(0, 0) = -proj.at(0, 0);
 
     std::vector<Item> items;
     for (const auto& owned : scene.Objects()) {
@@ -460,6 +461,8 @@ void Renderer3D::Draw(const Scene& scene, const Camera& camera, PixelRect viewpo
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    // A mirrored view turns every triangle's winding round.
+    glFrontFace(camera.mirrored ? GL_CW : GL_CCW);
     glDisable(GL_BLEND);
 
     glUseProgram(program_);
@@ -546,6 +549,7 @@ void Renderer3D::Draw(const Scene& scene, const Camera& camera, PixelRect viewpo
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     glDisable(GL_BLEND);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "WindowHost.h"
+#include "ads/Promocoes.h"
 #include "app/App.h"
 #include "platform/Driver.h"
 #include "platform/Engine.h"
@@ -90,6 +91,7 @@ int RunWindow(const Options& options) {
     Files files(options.dataDir.empty() ? frontend::PreferredDataDir() : options.dataDir, DefaultCacheDir());
     Engine engine(*host, files, Settings::FromBuild());
     engine.GetLog().SetEcho([](std::string_view line) { std::cerr << line << '\n'; });
+    ads::InstalarServico(engine);
     engine.Start("Menu");
 
     FrameClock clock;
@@ -102,7 +104,10 @@ int RunWindow(const Options& options) {
             engine.Quit();
             return;
         }
-        engine.Frame(clock.Tick());
+        // A script replays in fixed frames, as headless, so that what it steers comes out the
+        // same however fast the display draws.
+        const float step = clock.Tick();
+        engine.Frame(script.is_open() ? options.frameTime : step);
         Clock::duration work = Clock::now() - begin;
         if (wantStats) stats.Add(work);
         // Where the display gives no vertical sync the loop would spin; keep to about 60 frames

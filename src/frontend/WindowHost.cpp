@@ -220,7 +220,9 @@ bool WindowHost::PumpEvents(Engine& engine) {
                     open = false;
                 break;
             case SDL_KEYDOWN:
-                if (backKey && !e.key.repeat) engine.GetInput().PressCancel();
+                // The back key closes an ad over the screen first, as on a phone.
+                if (backKey && !e.key.repeat && engine.GetAds().CoversScreen()) engine.GetAds().Close();
+                else if (backKey && !e.key.repeat) engine.GetInput().PressCancel();
                 break;
             default: break;
         }
@@ -281,7 +283,15 @@ void WindowHost::Draw(Engine& engine) {
         list.AddCallback(ImDrawCallback_ResetRenderState, nullptr);
     });
     ImGui::End();
+    // The immediate-mode screen is the phone's screen: the canvas, in window pixels.
+    const Rect screen = layout.CanvasArea();
+    Gui& gui = engine.GetGui();
+    gui.SetScreenSize(screen.w, screen.h);
+    guiPainter_->BeginPass(screen.x, screen.y);
+    gui.SetRenderer(guiPainter_.get());
     engine.RunOnGUI();
+    gui.SetRenderer(nullptr);
+    adPainter_->Paint(engine, layout);
     ImGui::Render();
 
     glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_ ? msaaFbo_ : resolveFbo_);

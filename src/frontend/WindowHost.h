@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "AdPainter.h"
 #include "Fonts.h"
+#include "GuiPainter.h"
 #include "Renderer3D.h"
 #include "SoundDevice.h"
 #include "WidgetPainter.h"
@@ -56,6 +58,8 @@ private:
     Fonts fonts_;
     std::unique_ptr<Renderer3D> renderer_ = std::make_unique<Renderer3D>();
     std::unique_ptr<WidgetPainter> painter_;
+    std::unique_ptr<GuiPainter> guiPainter_ = std::make_unique<GuiPainter>(fonts_);
+    std::unique_ptr<AdPainter> adPainter_ = std::make_unique<AdPainter>(fonts_);
     std::unique_ptr<SoundDevice> sound_;  // opened once the window is there
 
     // The frame is drawn off screen (multisampled where possible), resolved into `resolve*`,

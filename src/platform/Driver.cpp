@@ -84,13 +84,16 @@ std::optional<std::string> Driver::Press(const std::string& button) {
     if (!o->HasWidget() || o->GetWidget().kind != WidgetKind::Button) return Quoted(button) + " is not a button";
     if (!o->ActiveInHierarchy()) return "button " + Quoted(button) + " is hidden";
     if (!o->GetWidget().interactable) return "button " + Quoted(button) + " is not interactable";
+    if (engine_.GetAds().CoversScreen()) return "an ad covers the screen; button " + Quoted(button) + " is under it";
     engine_.GetInput().Click(button);
     runFrame_();
     return std::nullopt;
 }
 
 std::optional<std::string> Driver::Back() {
-    engine_.GetInput().PressCancel();
+    // The back key closes an ad over the screen first, as on a phone.
+    if (engine_.GetAds().CoversScreen()) engine_.GetAds().Close();
+    else engine_.GetInput().PressCancel();
     runFrame_();
     return std::nullopt;
 }
@@ -146,6 +149,55 @@ std::optional<std::string> Driver::Type(const std::string& name, const std::stri
     engine_.GetInput().Type(name, text);
     runFrame_();
     return std::nullopt;
+}
+
+std::optional<std::string> Driver::GuiPress(const std::string& caption) {
+    const GuiItem* item = engine_.GetGui().Find(caption);
+    if (!item || (item->kind != GuiItemKind::Button && item->kind != GuiItemKind::RepeatButton))
+        return "no button " + Quoted(caption) + " drawn on " + Quoted(engine_.CurrentSceneName());
+    engine_.GetGui().Click(caption);
+    runFrame_();
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::GuiHold(const std::string& caption, long frames) {
+    const GuiItem* item = engine_.GetGui().Find(caption);
+    if (!item || item->kind != GuiItemKind::RepeatButton)
+        return "no repeat button " + Quoted(caption) + " drawn on " + Quoted(engine_.CurrentSceneName());
+    engine_.GetGui().Hold(caption, frames);
+    Frames(frames);
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::ExpectGui(const std::string& text) const {
+    if (engine_.GetGui().Find(text)) return std::nullopt;
+    return "expected " + Quoted(text) + " drawn on " + Quoted(engine_.CurrentSceneName()) + ", not drawn";
+}
+
+std::optional<std::string> Driver::AdTap() {
+    if (engine_.GetAds().OnScreen().empty()) return std::string("no ad is shown");
+    engine_.GetAds().Tap();
+    runFrame_();
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::AdClose() {
+    if (!engine_.GetAds().CoversScreen()) return std::string("no ad covers the screen");
+    engine_.GetAds().Close();
+    runFrame_();
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::ExpectAd(const std::string& kind) const {
+    std::string shown;
+    for (const AdService::Shown& ad : engine_.GetAds().OnScreen()) {
+        const char* name = ad.format == AdFormat::Banner ? "banner"
+                           : ad.format == AdFormat::Interstitial ? "interstitial" : "rewarded";
+        if (kind == name) return std::nullopt;
+        shown += shown.empty() ? name : std::string(", ") + name;
+    }
+    if (kind == "none" && shown.empty()) return std::nullopt;
+    return "expected ad " + Quoted(kind) + ", shown: " + (shown.empty() ? "none" : shown);
 }
 
 std::optional<std::string> Driver::ExpectScreen(const std::string& screen) const {
@@ -243,6 +295,17 @@ std::optional<std::string> Driver::RunLine(const std::string& raw) {
         return Slider(name, static_cast<float>(value));
     }
     if (verb == "type") return Type(name, rest);
+    // Captions may hold blanks: they run to the end of the line.
+    if (verb == "gui-press") return GuiPress(Trim(line.substr(verb.size())));
+    if (verb == "gui-hold") {
+        double frames = 0;
+        if (!number(name, frames) || frames < 1) return "gui-hold needs a number of frames, found " + Quoted(name);
+        return GuiHold(rest, static_cast<long>(frames));
+    }
+    if (verb == "ad-tap") return AdTap();
+    if (verb == "ad-close") return AdClose();
+    if (verb == "expect-ad") return ExpectAd(name);
+    if (verb == "expect-gui") return ExpectGui(Trim(line.substr(verb.size())));
     if (verb == "expect-screen") return ExpectScreen(name);
     if (verb == "wait-requests") {
         double value = 10;

@@ -36,6 +36,18 @@ public:
     std::optional<std::string> WaitRequests(double seconds = 10);
     std::optional<std::string> Slider(const std::string& name, float value);
     std::optional<std::string> Type(const std::string& name, const std::string& text);
+    /// Clicks the immediate-mode button with this caption drawn in the last pass; runs a frame.
+    std::optional<std::string> GuiPress(const std::string& caption);
+    /// Holds the immediate-mode repeat button with this caption for `frames` frames.
+    std::optional<std::string> GuiHold(const std::string& caption, long frames);
+    /// An immediate-mode item with exactly this text was drawn in the last pass.
+    std::optional<std::string> ExpectGui(const std::string& text) const;
+    /// Presses the button of the ad over the screen, or else of the banner shown.
+    std::optional<std::string> AdTap();
+    /// Closes the ad over the screen.
+    std::optional<std::string> AdClose();
+    /// What ads show: "banner", "interstitial" or "rewarded" is on the screen, or "none" is.
+    std::optional<std::string> ExpectAd(const std::string& kind) const;
     std::optional<std::string> ExpectScreen(const std::string& screen) const;
     std::optional<std::string> ExpectText(const std::string& name, const std::string& text) const;
     std::optional<std::string> ExpectShown(const std::string& name, bool shown) const;

@@ -8,9 +8,11 @@
 namespace varenda {
 
 Engine::Engine(Host& host, Files files, Settings settings)
-    : host_(&host), files_(std::move(files)), settings_(std::move(settings)) {}
+    : host_(&host), files_(std::move(files)), settings_(std::move(settings)),
+      ads_(std::make_unique<AdService>(*this, NoAdSource())) {}
 
 Engine::~Engine() {
+    // The screen's ads and bodies go with it, before the services they belong to.
     scene_.reset();
     physics_.reset();
 }
@@ -62,6 +64,7 @@ void Engine::Frame(float seconds) {
     // Answers that arrived since the last frame complete their requests; routines waiting on
     // them resume in this frame's routine phase.
     http_.Poll();
+    ads_->Tick(seconds);
 
     // Physics runs in fixed steps; a long frame takes several, a short one may take none.
     fixedAccumulator_ += seconds;
@@ -87,7 +90,11 @@ void Engine::Frame(float seconds) {
     }
 }
 
-void Engine::RunOnGUI() { scene_->RunOnGUI(); }
+void Engine::RunOnGUI() {
+    gui_.BeginPass();
+    scene_->RunOnGUI();
+    gui_.EndPass();
+}
 
 void HeadlessHost::Draw(Engine& engine) { engine.RunOnGUI(); }
 

@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Ads.h"
 #include "platform/Files.h"
+#include "platform/Gui.h"
 #include "platform/Host.h"
 #include "platform/Http.h"
 #include "platform/Input.h"
@@ -72,7 +74,13 @@ public:
     void SetPhysics(std::unique_ptr<PhysicsWorld> world);
     PhysicsWorld* Physics() { return physics_.get(); }
 
-    /// Called by the host while it draws.
+    /// The advertising service; it serves no ads until a source is set.
+    AdService& GetAds() { return *ads_; }
+
+    /// The immediate-mode interface that OnGUI draws into.
+    Gui& GetGui() { return gui_; }
+
+    /// Called by the host while it draws: one pass of every component's OnGUI.
     void RunOnGUI();
 
 private:
@@ -85,9 +93,11 @@ private:
     Random random_;
     Input input_;
     Http http_;
+    Gui gui_;
     Time time_;
     double fixedAccumulator_ = 0;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<AdService> ads_;
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
     bool hasPending_ = false;

@@ -84,6 +84,13 @@ std::size_t BodyCount(Engine& engine);
 Vec3 LinearVelocity(const GameObject& object);
 /// Changes a dynamic body's speed by `delta` (unit: meter per second), as a puff of air does.
 void AddVelocity(GameObject& object, Vec3 delta);
+/// Pushes a dynamic body with `force` (unit: newton) through the next step only, as a steady
+/// push held for that step.
+void AddForce(GameObject& object, Vec3 force);
+/// Stops a dynamic body at once: no speed and no spin.
+void StopBody(GameObject& object);
+/// The body's spin (unit: radian per second); zero for a body that is not dynamic.
+Vec3 AngularVelocity(const GameObject& object);
 /// The objects whose dynamic bodies overlapped the trigger volume of `trigger` after the last
 /// step, in the order they entered; empty for an object without a trigger volume.
 std::vector<GameObject*> Overlapping(const GameObject& trigger);

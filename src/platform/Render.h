@@ -29,6 +29,9 @@ struct Camera {
     /// Vertical field of view (unit: degree). Usually 40 to 60.
     float fovDegrees = 50;
     Color background = Color::Hex(0x101820);
+    /// Draws the view mirrored left to right: a world laid out with +x to the right of a viewer
+    /// who looks along +z (the other handedness) then looks as it was laid out.
+    bool mirrored = false;
     /// Part of the canvas the 3D view fills; the whole canvas by default.
     Rect viewport{0, 0, kCanvasWidth, kCanvasHeight};
 };

@@ -124,6 +124,11 @@ void Scene::ReportTriggerEnter(GameObject& volume, GameObject& other) {
         Component& c = *volume.components_[i];
         if (Runs(c)) c.OnTriggerEnter(other);
     }
+    // The moving body hears of the volume it entered too (a ball that collects pick-ups).
+    for (std::size_t i = 0; i < other.components_.size() && !volume.destroyed_; ++i) {
+        Component& c = *other.components_[i];
+        if (Runs(c)) c.OnTriggerEnter(volume);
+    }
 }
 
 void Scene::StartRoutine(Component& owner, std::string name, Routine routine) {

@@ -50,7 +50,7 @@ public:
     void RunOnGUI();
     void RunEndOfFrame();
     void RemoveDestroyed();
-    /// Delivers a trigger entry to every component of `volume`.
+    /// Delivers a trigger entry to every component of `volume`, then to those of `other`.
     void ReportTriggerEnter(GameObject& volume, GameObject& other);
 
     // Routines, for Component.

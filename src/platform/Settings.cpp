@@ -17,6 +17,9 @@ Settings Settings::FromBuild() {
     s.adBannerId = build::kAdBannerId;
     s.adInterstitialId = build::kAdInterstitialId;
     s.adRewardedId = build::kAdRewardedId;
+    s.adManagerAppId = build::kAdManagerAppId;
+    s.adFullId = build::kAdFullId;
+    s.adService = build::kAdService;
     s.appVersion = build::kAppVersion;
     return s;
 }

@@ -22,6 +22,12 @@ struct Settings {
     std::string adBannerId;
     std::string adInterstitialId;
     std::string adRewardedId;
+    /// The app identifier of the on-demand banner, and the unit of the interstitial shown
+    /// between screens (empty by default).
+    std::string adManagerAppId;
+    std::string adFullId;
+    /// Which advertising service serves: "bundled" (the app's own promotions) or "none".
+    std::string adService;
     /// The app's version string.
     std::string appVersion;
 

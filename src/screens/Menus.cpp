@@ -1,6 +1,9 @@
 // The main menu and its two sub-menus: one clear button per mode, in each lottery's colour.
 #include <vector>
 
+#include "ads/ADMOB3.h"
+#include "ads/AdMobManager.h"
+#include "ads/Admob.h"
 #include "core/MenuManager.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
@@ -57,9 +60,10 @@ void AddButtons(Scene& scene, MenuManager& menu, const std::vector<Entry>& entri
     }
 }
 
+// The footer sits just above the bottom band that the menus keep free for their banner.
 void AddFooter(Scene& scene) {
-    ui::Label(scene, "Rodape", nullptr, {0, 1210, kCanvasWidth, 40}, "Jogue com responsabilidade. Boa sorte!",
-              theme::kSmallSize, theme::kTextMuted);
+    ui::Label(scene, "Rodape", nullptr, {0, kCanvasHeight - kBannerHeight - 48, kCanvasWidth, 40},
+              "Jogue com responsabilidade. Boa sorte!", theme::kSmallSize, theme::kTextMuted);
 }
 
 void BuildMenu(Scene& scene) {
@@ -79,8 +83,9 @@ void BuildMenu(Scene& scene) {
                    {"Resultados", "Resultados Oficiais", &MenuManager::Resultados, theme::kDiadeSorte},
                    {"EnviarMensagem", "Enviar Mensagem", &MenuManager::EnviarMensagem, theme::kNeutralButton},
                },
-               350, 112, 20);
+               338, 108, 18);
     AddFooter(scene);
+    scene.Create("ADMOB3").AddComponent<ads::ADMOB3>();
     menu.MenuSair = &ui::Confirmation(scene, "MenuSair", "Deseja sair do aplicativo?", "SairSim", "Sair",
                                       [&menu] { menu.SairSim(); }, "SairNao", "Ficar", [&menu] { menu.SairNao(); });
 }
@@ -91,7 +96,7 @@ void BuildSubMenu(Scene& scene, const char* title, const char* hint, const std::
     ui::TitleBar(scene, title, theme::kSurface);
     ui::BackButton(scene);
     ui::Label(scene, "Dica", nullptr, {40, 150, kCanvasWidth - 80, 60}, hint, theme::kBodySize, theme::kTextMuted);
-    AddButtons(scene, menu, entries, 236, 150, 26);
+    AddButtons(scene, menu, entries, 230, 138, 22);
     AddFooter(scene);
 }
 
@@ -104,6 +109,9 @@ void BuildGlobodaSorte(Scene& scene) {
                      {"LotoManiaGlobo", "LotoMania", &MenuManager::LotoManiaGlobo, theme::kLotoMania},
                      {"GloboGenerico", "Globo Genérico (00 a 99)", &MenuManager::GloboGenerico, theme::kGloboGenerico},
                  });
+    // A standard banner at the bottom, requested as the screen opens.
+    auto& anuncios = scene.Create("AdMobManager").AddComponent<ads::AdMobManager>(scene.GetEngine().GetSettings());
+    scene.Create("PedirBanner").AddComponent<ui::AoIniciar>([&anuncios] { anuncios.Banner(); });
 }
 
 void BuildSorteioAutomatico(Scene& scene) {
@@ -115,6 +123,11 @@ void BuildSorteioAutomatico(Scene& scene) {
                      {"LotoManiaAuto", "LotoMania", &MenuManager::LotoManiaAuto, theme::kLotoMania},
                      {"DiadeSorteAutomatico", "Dia de Sorte", &MenuManager::DiadeSorteAutomatico, theme::kDiadeSorte},
                  });
+    // A banner, and a video the player may watch to support the app; it grants nothing.
+    auto& admob = scene.Create("Admob").AddComponent<ads::Admob>();
+    ui::Button(scene, "ShowRewardBasedVideo", nullptr, {60, 1040, kCanvasWidth - 120, 64},
+               "▶  Apoie o Varenda: assista a um vídeo", [&admob] { admob.ShowRewardBasedVideo(); },
+               theme::kSurfaceRaised, theme::kText, theme::kSmallSize);
 }
 
 }  // namespace

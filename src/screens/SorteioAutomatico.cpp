@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "ads/ADMOB02.h"
 #include "core/Catalogo.h"
 #include "core/MenuSair.h"
 #include "draw/auto/SelecionarNumeros.h"
@@ -276,8 +277,17 @@ void ConstruirSorteio(Scene& scene, const char* nomeDoMembro) {
         sorteio.Iniciar();
         if (sorteio.iniciar) dica->SetActive(false);
     }, aparencia.cor);
+    // Between two draws the player is offered an interstitial: one is loaded as the screen
+    // opens and shown when a new draw is asked for (the screen is built anew for it; the ad
+    // stays until closed).
+    auto& anuncio = scene.Create("ADMOB02").AddComponent<ads::ADMOB02>();
+    scene.Create("CarregarAnuncio").AddComponent<ui::AoIniciar>([&anuncio] { anuncio.ShowFullAds(); });
     sorteio.BtnReiniciar = &ui::Button(scene, "BtnReiniciar", nullptr, kBotaoEsquerdo, "Novo Sorteio",
-                                       [&sorteio] { sorteio.Reiniciar(); }, aparencia.cor);
+                                       [&sorteio, &anuncio] {
+                                           sorteio.Reiniciar();
+                                           anuncio.ShowFullAds();
+                                       },
+                                       aparencia.cor);
     sorteio.BtnSair = &ui::Button(scene, "BtnSair", nullptr, kBotaoDireito, "Sair", [&menuSair] { menuSair.SairSim(); },
                                   theme::kNeutralButton);
     sorteio.BtnReiniciar->SetActive(false);

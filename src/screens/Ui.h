@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "screens/Theme.h"
@@ -38,5 +39,15 @@ GameObject& BackButton(Scene& scene, GameObject* parent = nullptr);
 GameObject& Confirmation(Scene& scene, std::string name, const std::string& question, std::string yesName,
                          std::string yesCaption, std::function<void()> onYes, std::string noName,
                          std::string noCaption, std::function<void()> onNo);
+
+/// Calls an operation once, when the screen starts, as a screen's content may wire one.
+class AoIniciar : public Component {
+public:
+    explicit AoIniciar(std::function<void()> operation) : operation_(std::move(operation)) {}
+    void Start() override { operation_(); }
+
+private:
+    std::function<void()> operation_;
+};
 
 }  // namespace varenda::ui

@@ -382,6 +382,28 @@ void AddVelocity(GameObject& object, Vec3 delta) {
     rigid->setLinearVelocity(rigid->getLinearVelocity() + ToBt(delta));
 }
 
+void AddForce(GameObject& object, Vec3 force) {
+    auto* body = dynamic_cast<Body*>(object.Body());
+    if (!body || body->kind() != Kind::Dynamic) return;
+    // Bullet clears applied forces at the end of every step.
+    body->rigid()->applyCentralForce(ToBt(force));
+}
+
+void StopBody(GameObject& object) {
+    auto* body = dynamic_cast<Body*>(object.Body());
+    if (!body || body->kind() != Kind::Dynamic) return;
+    btRigidBody* rigid = body->rigid();
+    rigid->setLinearVelocity({0, 0, 0});
+    rigid->setAngularVelocity({0, 0, 0});
+    rigid->clearForces();
+}
+
+Vec3 AngularVelocity(const GameObject& object) {
+    auto* body = dynamic_cast<Body*>(object.Body());
+    if (!body || body->kind() != Kind::Dynamic) return {};
+    return FromBt(body->rigid()->getAngularVelocity());
+}
+
 std::vector<GameObject*> Overlapping(const GameObject& trigger) {
     std::vector<GameObject*> out;
     auto* body = dynamic_cast<Body*>(trigger.Body());
