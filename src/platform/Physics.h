@@ -78,6 +78,24 @@ PhysicsBody& AddCylinderX(GameObject& object, float radius, float halfLength, Mo
 /// and comes back is reported again.
 PhysicsBody& AddTrigger(GameObject& object, Vec3 halfExtents);
 
+/// How the world trades cost against precision. A world takes the tuning in force when it is
+/// created; benchmarks switch to `Baseline()` to measure the gain beside the old cost.
+struct Tuning {
+    /// Ball against box plate by Bullet's closed-form sphere-box test instead of its general
+    /// convex one (GJK and EPA), which costs several times more for the same contact.
+    bool sphereBoxContacts = true;
+    /// How far the broadphase pads every bounding box (unit: meter). Bullet's 0.05 is a whole
+    /// ball radius here and keeps ten times more candidate pairs than real contacts alive.
+    float broadphaseMargin = 0.005f;
+    /// Drum walls as one compound body of full-length plates rather than one body per plate.
+    bool compoundWalls = true;
+    /// Bullet's own defaults, before any of the above.
+    static Tuning Baseline() { return {false, 0.05f, false}; }
+};
+/// The tuning that worlds created from now on take.
+void SetTuning(const Tuning& tuning);
+const Tuning& CurrentTuning();
+
 /// Bodies in the engine's world (0 when it has none yet); for tests and diagnostics.
 std::size_t BodyCount(Engine& engine);
 /// The body's speed (unit: meter per second); zero for a body that is not dynamic.

@@ -3,6 +3,7 @@
 #include "platform/physics/BulletWorld.h"
 
 #include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include <algorithm>
 #include <cassert>
@@ -42,6 +43,8 @@ Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
 Quat FromBt(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
+Tuning gTuning;
+
 bool SamePlace(Vec3 a, Quat qa, Vec3 b, Quat qb) {
     return a == b && qa.w == qb.w && qa.x == qb.x && qa.y == qb.y && qa.z == qb.z;
 }
@@ -50,7 +53,18 @@ bool SamePlace(Vec3 a, Quat qa, Vec3 b, Quat qb) {
 
 class Body;
 
+namespace {
+btSphereBoxCollisionAlgorithm::CreateFunc SwappedSphereBox() {
+    btSphereBoxCollisionAlgorithm::CreateFunc f;
+    f.m_swapped = true;
+    return f;
+}
+}  // namespace
+
 struct BulletWorld::Impl {
+    // Before the dispatcher, which keeps pointers to them.
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
+    btSphereBoxCollisionAlgorithm::CreateFunc boxSphere = SwappedSphereBox();
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
@@ -59,7 +73,17 @@ struct BulletWorld::Impl {
     /// Every body of the current scene, in creation order.
     std::vector<Body*> bodies;
 
-    Impl() { world.setGravity(btVector3(0, -9.81f, 0)); }
+    Impl() {
+        world.setGravity(btVector3(0, -9.81f, 0));
+        // Bullet keeps the margin in one global that the broadphase reads on every update; the
+        // world sets it for the bodies it holds.
+        gDbvtMargin = gTuning.broadphaseMargin;
+        if (gTuning.sphereBoxContacts) {
+            dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+            dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
+        }
+    }
+
 };
 
 class Body final : public PhysicsBody {
@@ -363,6 +387,9 @@ PhysicsBody& AddTrigger(GameObject& object, Vec3 halfExtents) {
     shape->setMargin(std::min({kEdgeMargin, halfExtents.x, halfExtents.y, halfExtents.z}));
     return Attach(object, Kind::Trigger, shape, 0, {}, 0);
 }
+
+void SetTuning(const Tuning& tuning) { gTuning = tuning; }
+const Tuning& CurrentTuning() { return gTuning; }
 
 std::size_t BodyCount(Engine& engine) {
     auto* world = dynamic_cast<BulletWorld*>(engine.Physics());
