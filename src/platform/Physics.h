@@ -70,6 +70,16 @@ PhysicsBody& AddSphere(GameObject& object, float radius, float mass, Material ma
 /// A box collider with these half edge lengths along the object's own axes (unit: meter).
 /// A dynamic box needs a `mass` above 0 (unit: kilogram).
 PhysicsBody& AddBox(GameObject& object, Vec3 halfExtents, Motion motion, Material material = {}, float mass = 0);
+/// One box of a compound collider: its centre and rotation in its object's own frame, and its
+/// half edge lengths (unit: meter).
+struct BoxPart {
+    Vec3 center;
+    Quat rotation;
+    Vec3 halfExtents;
+};
+/// Boxes fixed together as one kinematic or static collider, such as the plates of a drum's wall:
+/// the world tracks one body where separate plates would each be one.
+PhysicsBody& AddCompound(GameObject& object, const std::vector<BoxPart>& parts, Motion motion, Material material = {});
 /// A solid cylinder collider along the object's own X axis, such as a drum's end wall.
 PhysicsBody& AddCylinderX(GameObject& object, float radius, float halfLength, Motion motion,
                           Material material = {});

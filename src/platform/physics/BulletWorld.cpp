@@ -45,6 +45,20 @@ Quat FromBt(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
 Tuning gTuning;
 
+// A compound shape that owns its children, so the body's one shape pointer keeps them all.
+class OwningCompound final : public btCompoundShape {
+public:
+    ~OwningCompound() override {
+        for (int i = 0; i < getNumChildShapes(); ++i) delete getChildShape(i);
+    }
+};
+
+btBoxShape* SharpBox(Vec3 halfExtents) {
+    auto* shape = new btBoxShape(ToBt(halfExtents));
+    shape->setMargin(std::min({kEdgeMargin, halfExtents.x, halfExtents.y, halfExtents.z}));
+    return shape;
+}
+
 bool SamePlace(Vec3 a, Quat qa, Vec3 b, Quat qb) {
     return a == b && qa.w == qb.w && qa.x == qb.x && qa.y == qb.y && qa.z == qb.z;
 }
@@ -371,9 +385,15 @@ PhysicsBody& AddSphere(GameObject& object, float radius, float mass, Material ma
 
 PhysicsBody& AddBox(GameObject& object, Vec3 halfExtents, Motion motion, Material material, float mass) {
     assert(motion != Motion::Dynamic || mass > 0);
-    auto* shape = new btBoxShape(ToBt(halfExtents));
-    shape->setMargin(std::min({kEdgeMargin, halfExtents.x, halfExtents.y, halfExtents.z}));
-    return Attach(object, KindOf(motion), shape, mass, material, 0);
+    return Attach(object, KindOf(motion), SharpBox(halfExtents), mass, material, 0);
+}
+
+PhysicsBody& AddCompound(GameObject& object, const std::vector<BoxPart>& parts, Motion motion, Material material) {
+    assert(motion != Motion::Dynamic && !parts.empty());
+    auto* shape = new OwningCompound();
+    for (const BoxPart& part : parts)
+        shape->addChildShape(btTransform(ToBt(part.rotation), ToBt(part.center)), SharpBox(part.halfExtents));
+    return Attach(object, KindOf(motion), shape, 0, material, 0);
 }
 
 PhysicsBody& AddCylinderX(GameObject& object, float radius, float halfLength, Motion motion, Material material) {
@@ -383,9 +403,7 @@ PhysicsBody& AddCylinderX(GameObject& object, float radius, float halfLength, Mo
 }
 
 PhysicsBody& AddTrigger(GameObject& object, Vec3 halfExtents) {
-    auto* shape = new btBoxShape(ToBt(halfExtents));
-    shape->setMargin(std::min({kEdgeMargin, halfExtents.x, halfExtents.y, halfExtents.z}));
-    return Attach(object, Kind::Trigger, shape, 0, {}, 0);
+    return Attach(object, Kind::Trigger, SharpBox(halfExtents), 0, {}, 0);
 }
 
 void SetTuning(const Tuning& tuning) { gTuning = tuning; }
