@@ -182,12 +182,16 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor) {
         physics::AddCompound(tampa, pedacosTampa, Motion::Kinematic, kParede);
     }
 
-    // End walls, reaching past the plates' outer edges.
+    // End walls, reaching past the plates' outer edges. Inside the drum only their flat faces
+    // count, so a square plate does what a disc does, at the price of a closed-form contact; its
+    // corners stay clear of the chute's inside and of the balls' way in and out.
+    const float raioTampo = kRaioTambor + 3 * kMeiaEspessura;
     for (int lado : {-1, 1}) {
         GameObject& tampo = scene.Create(lado < 0 ? "TampoTras" : "TampoFrente", &estrutura);
         tampo.transform.localPosition = {lado * (meio + kMeiaEspessura), 0, 0};
-        physics::AddCylinderX(tampo, kRaioTambor + 3 * kMeiaEspessura, kMeiaEspessura, Motion::Kinematic,
-                              lado < 0 ? kLiso : kParede);
+        const Material material = lado < 0 ? kLiso : kParede;
+        if (composto) physics::AddBox(tampo, {kMeiaEspessura, raioTampo, raioTampo}, Motion::Kinematic, material);
+        else physics::AddCylinderX(tampo, raioTampo, kMeiaEspessura, Motion::Kinematic, material);
     }
 
     // The chute below the hole, fixed to the drum; its top meets the hole's front edge, the
