@@ -27,7 +27,15 @@ namespace {
 // Every run drops the balls and draws the same numbers.
 constexpr std::uint64_t kSemente = 20260601;
 
-physics::Tuning TuningDe(std::int64_t arg) { return arg == 0 ? physics::Tuning::Baseline() : physics::Tuning{}; }
+// 0: Bullet's defaults; 1: the world's tuning; 2 and 3: the tuning with one more saving that changes
+// how the balls behave (4 solver passes; no rolling friction), measured to weigh it.
+physics::Tuning TuningDe(std::int64_t arg) {
+    if (arg == 0) return physics::Tuning::Baseline();
+    physics::Tuning t;
+    if (arg == 2) t.solverIterations = 4;
+    if (arg == 3) t.rollingFriction = false;
+    return t;
+}
 
 // A headless app on one screen, in a throwaway data folder, its physics world tuned as asked.
 struct App {
@@ -125,6 +133,8 @@ void BM_PassoFisica(benchmark::State& state) {
 BENCHMARK(BM_PassoFisica)
     ->ArgNames({"tuning", "bolas", "velocidade"})
     ->ArgsProduct({{0, 1}, {60, 100}, {0, 3, 5}})
+    ->Args({2, 100, 3})
+    ->Args({3, 100, 3})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1);
 

@@ -99,8 +99,13 @@ struct Tuning {
     float broadphaseMargin = 0.005f;
     /// Drum walls as one compound body of full-length plates rather than one body per plate.
     bool compoundWalls = true;
+    /// Solver passes per step. Fewer are cheaper and let stacked balls sink into each other more.
+    int solverIterations = 10;
+    /// Whether the materials' rolling friction applies; without it balls roll on for longer and
+    /// the solver has fewer rows per contact.
+    bool rollingFriction = true;
     /// Bullet's own defaults, before any of the above.
-    static Tuning Baseline() { return {false, 0.05f, false}; }
+    static Tuning Baseline() { return {false, 0.05f, false, 10, true}; }
 };
 /// The tuning that worlds created from now on take.
 void SetTuning(const Tuning& tuning);

@@ -92,6 +92,7 @@ struct BulletWorld::Impl {
         // Bullet keeps the margin in one global that the broadphase reads on every update; the
         // world sets it for the bodies it holds.
         gDbvtMargin = gTuning.broadphaseMargin;
+        world.getSolverInfo().m_numIterations = gTuning.solverIterations;
         if (gTuning.sphereBoxContacts) {
             dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
             dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
@@ -117,7 +118,7 @@ public:
             btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape_.get(), inertia);
             info.m_friction = material_.friction;
             info.m_restitution = material_.restitution;
-            info.m_rollingFriction = material_.rollingFriction;
+            info.m_rollingFriction = gTuning.rollingFriction ? material_.rollingFriction : 0.0f;
             info.m_linearDamping = kLinearDamping;
             info.m_angularDamping = kAngularDamping;
             auto* rigid = new btRigidBody(info);
