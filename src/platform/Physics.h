@@ -70,6 +70,16 @@ PhysicsBody& AddSphere(GameObject& object, float radius, float mass, Material ma
 /// A box collider with these half edge lengths along the object's own axes (unit: meter).
 /// A dynamic box needs a `mass` above 0 (unit: kilogram).
 PhysicsBody& AddBox(GameObject& object, Vec3 halfExtents, Motion motion, Material material = {}, float mass = 0);
+/// One box of a compound collider: its centre and rotation in its object's own frame, and its
+/// half edge lengths (unit: meter).
+struct BoxPart {
+    Vec3 center;
+    Quat rotation;
+    Vec3 halfExtents;
+};
+/// Boxes fixed together as one kinematic or static collider, such as the plates of a drum's wall:
+/// the world tracks one body where separate plates would each be one.
+PhysicsBody& AddCompound(GameObject& object, const std::vector<BoxPart>& parts, Motion motion, Material material = {});
 /// A solid cylinder collider along the object's own X axis, such as a drum's end wall.
 PhysicsBody& AddCylinderX(GameObject& object, float radius, float halfLength, Motion motion,
                           Material material = {});
@@ -77,6 +87,29 @@ PhysicsBody& AddCylinderX(GameObject& object, float radius, float halfLength, Mo
 /// the components of `object` get OnTriggerEnter with that body's object; a body that leaves
 /// and comes back is reported again.
 PhysicsBody& AddTrigger(GameObject& object, Vec3 halfExtents);
+
+/// How the world trades cost against precision. A world takes the tuning in force when it is
+/// created; benchmarks switch to `Baseline()` to measure the gain beside the old cost.
+struct Tuning {
+    /// Ball against box plate by Bullet's closed-form sphere-box test instead of its general
+    /// convex one (GJK and EPA), which costs several times more for the same contact.
+    bool sphereBoxContacts = true;
+    /// How far the broadphase pads every bounding box (unit: meter). Bullet's 0.05 is a whole
+    /// ball radius here and keeps ten times more candidate pairs than real contacts alive.
+    float broadphaseMargin = 0.005f;
+    /// Drum walls as one compound body of full-length plates rather than one body per plate.
+    bool compoundWalls = true;
+    /// Solver passes per step. Fewer are cheaper and let stacked balls sink into each other more.
+    int solverIterations = 10;
+    /// Whether the materials' rolling friction applies; without it balls roll on for longer and
+    /// the solver has fewer rows per contact.
+    bool rollingFriction = true;
+    /// Bullet's own defaults, before any of the above.
+    static Tuning Baseline() { return {false, 0.05f, false, 10, true}; }
+};
+/// The tuning that worlds created from now on take.
+void SetTuning(const Tuning& tuning);
+const Tuning& CurrentTuning();
 
 /// Bodies in the engine's world (0 when it has none yet); for tests and diagnostics.
 std::size_t BodyCount(Engine& engine);

@@ -3,6 +3,7 @@
 #include "platform/physics/BulletWorld.h"
 
 #include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include <algorithm>
 #include <cassert>
@@ -42,6 +43,22 @@ Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
 Quat FromBt(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
+Tuning gTuning;
+
+// A compound shape that owns its children, so the body's one shape pointer keeps them all.
+class OwningCompound final : public btCompoundShape {
+public:
+    ~OwningCompound() override {
+        for (int i = 0; i < getNumChildShapes(); ++i) delete getChildShape(i);
+    }
+};
+
+btBoxShape* SharpBox(Vec3 halfExtents) {
+    auto* shape = new btBoxShape(ToBt(halfExtents));
+    shape->setMargin(std::min({kEdgeMargin, halfExtents.x, halfExtents.y, halfExtents.z}));
+    return shape;
+}
+
 bool SamePlace(Vec3 a, Quat qa, Vec3 b, Quat qb) {
     return a == b && qa.w == qb.w && qa.x == qb.x && qa.y == qb.y && qa.z == qb.z;
 }
@@ -50,7 +67,18 @@ bool SamePlace(Vec3 a, Quat qa, Vec3 b, Quat qb) {
 
 class Body;
 
+namespace {
+btSphereBoxCollisionAlgorithm::CreateFunc SwappedSphereBox() {
+    btSphereBoxCollisionAlgorithm::CreateFunc f;
+    f.m_swapped = true;
+    return f;
+}
+}  // namespace
+
 struct BulletWorld::Impl {
+    // Before the dispatcher, which keeps pointers to them.
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
+    btSphereBoxCollisionAlgorithm::CreateFunc boxSphere = SwappedSphereBox();
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
@@ -59,7 +87,18 @@ struct BulletWorld::Impl {
     /// Every body of the current scene, in creation order.
     std::vector<Body*> bodies;
 
-    Impl() { world.setGravity(btVector3(0, -9.81f, 0)); }
+    Impl() {
+        world.setGravity(btVector3(0, -9.81f, 0));
+        // Bullet keeps the margin in one global that the broadphase reads on every update; the
+        // world sets it for the bodies it holds.
+        gDbvtMargin = gTuning.broadphaseMargin;
+        world.getSolverInfo().m_numIterations = gTuning.solverIterations;
+        if (gTuning.sphereBoxContacts) {
+            dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+            dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
+        }
+    }
+
 };
 
 class Body final : public PhysicsBody {
@@ -79,7 +118,7 @@ public:
             btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape_.get(), inertia);
             info.m_friction = material_.friction;
             info.m_restitution = material_.restitution;
-            info.m_rollingFriction = material_.rollingFriction;
+            info.m_rollingFriction = gTuning.rollingFriction ? material_.rollingFriction : 0.0f;
             info.m_linearDamping = kLinearDamping;
             info.m_angularDamping = kAngularDamping;
             auto* rigid = new btRigidBody(info);
@@ -347,9 +386,15 @@ PhysicsBody& AddSphere(GameObject& object, float radius, float mass, Material ma
 
 PhysicsBody& AddBox(GameObject& object, Vec3 halfExtents, Motion motion, Material material, float mass) {
     assert(motion != Motion::Dynamic || mass > 0);
-    auto* shape = new btBoxShape(ToBt(halfExtents));
-    shape->setMargin(std::min({kEdgeMargin, halfExtents.x, halfExtents.y, halfExtents.z}));
-    return Attach(object, KindOf(motion), shape, mass, material, 0);
+    return Attach(object, KindOf(motion), SharpBox(halfExtents), mass, material, 0);
+}
+
+PhysicsBody& AddCompound(GameObject& object, const std::vector<BoxPart>& parts, Motion motion, Material material) {
+    assert(motion != Motion::Dynamic && !parts.empty());
+    auto* shape = new OwningCompound();
+    for (const BoxPart& part : parts)
+        shape->addChildShape(btTransform(ToBt(part.rotation), ToBt(part.center)), SharpBox(part.halfExtents));
+    return Attach(object, KindOf(motion), shape, 0, material, 0);
 }
 
 PhysicsBody& AddCylinderX(GameObject& object, float radius, float halfLength, Motion motion, Material material) {
@@ -359,10 +404,11 @@ PhysicsBody& AddCylinderX(GameObject& object, float radius, float halfLength, Mo
 }
 
 PhysicsBody& AddTrigger(GameObject& object, Vec3 halfExtents) {
-    auto* shape = new btBoxShape(ToBt(halfExtents));
-    shape->setMargin(std::min({kEdgeMargin, halfExtents.x, halfExtents.y, halfExtents.z}));
-    return Attach(object, Kind::Trigger, shape, 0, {}, 0);
+    return Attach(object, Kind::Trigger, SharpBox(halfExtents), 0, {}, 0);
 }
+
+void SetTuning(const Tuning& tuning) { gTuning = tuning; }
+const Tuning& CurrentTuning() { return gTuning; }
 
 std::size_t BodyCount(Engine& engine) {
     auto* world = dynamic_cast<BulletWorld*>(engine.Physics());

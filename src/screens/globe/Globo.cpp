@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "draw/globe/ComputarBolasSorteadas.h"
 #include "draw/globe/GloboController.h"
@@ -101,9 +103,9 @@ GameObject& Caixa(Scene& scene, const std::string& nome, GameObject* pai, Vec3 c
     return o;
 }
 
-// A wall plate whose inner face covers the quad a-b-c-d, its thickness outward from the axis.
-GameObject& Placa(Scene& scene, const std::string& nome, GameObject* pai, Vec3 a, Vec3 b, Vec3 c, Vec3 d,
-                  const Color* cor) {
+// The box of a wall plate whose inner face covers the quad a-b-c-d, its thickness outward from
+// the axis.
+physics::BoxPart PlacaCaixa(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
     Vec3 centro = (a + b + c + d) * 0.25f;
     Vec3 u = Normalize((b - a) + (c - d));
     Vec3 n = Normalize(Cross(u, (d - a) + (c - b)));
@@ -111,8 +113,18 @@ GameObject& Placa(Scene& scene, const std::string& nome, GameObject* pai, Vec3 a
     Vec3 v = Cross(u, n);
     float hu = std::max(std::fabs(Dot(b - a, u)), std::fabs(Dot(c - d, u))) * 0.5f + kSobreposicao;
     float hv = std::max(std::fabs(Dot(d - a, v)), std::fabs(Dot(c - b, v))) * 0.5f + kSobreposicao;
-    return Caixa(scene, nome, pai, centro + n * kMeiaEspessura, FromBasis(u, n, v), {hu, kMeiaEspessura, hv},
-                 Motion::Kinematic, kParede, cor);
+    return {centro + n * kMeiaEspessura, FromBasis(u, n, v), {hu, kMeiaEspessura, hv}};
+}
+
+// A wall plate of its own, drawn in `cor` when given.
+GameObject& Placa(Scene& scene, const std::string& nome, GameObject* pai, const physics::BoxPart& caixa,
+                  const Color* cor, bool comCorpo) {
+    if (comCorpo) return Caixa(scene, nome, pai, caixa.center, caixa.rotation, caixa.halfExtents, Motion::Kinematic, kParede, cor);
+    GameObject& o = scene.Create(nome, pai);
+    o.transform.localPosition = caixa.center;
+    o.transform.localRotation = caixa.rotation;
+    if (cor) o.render = RenderDesc{MeshKind::Box, caixa.halfExtents * 2.0f, *cor, {}, Color::Black()};
+    return o;
 }
 
 struct Pecas {
@@ -133,30 +145,53 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor) {
     GameObject& tampa = scene.Create("Tampa", &estrutura);
     tampa.SetActive(false);
 
+    // The plates either as one compound body per part that moves as a whole (the wall, the lid),
+    // each plate running the drum's whole length where no exit hole cuts it, or as one body per
+    // plate and column.
+    const bool composto = physics::CurrentTuning().compoundWalls;
+    std::vector<physics::BoxPart> paredes, pedacosTampa;
     int parede = 0, pedacoTampa = 0;
-    auto quad = [&](float phi0, float phi1, int coluna, GameObject* pai, const Color* corPlaca, const std::string& nome) {
-        float x0 = colunas[coluna], x1 = colunas[coluna + 1];
-        Placa(scene, nome, pai, Superficie(phi0, x0), Superficie(phi1, x0), Superficie(phi1, x1), Superficie(phi0, x1),
-              corPlaca);
+    auto quad = [&](float phi0, float phi1, int de, int ate, bool naTampa) {
+        float x0 = colunas[de], x1 = colunas[ate];
+        physics::BoxPart caixa =
+            PlacaCaixa(Superficie(phi0, x0), Superficie(phi1, x0), Superficie(phi1, x1), Superficie(phi0, x1));
+        if (naTampa) {
+            Placa(scene, "TampaPeca" + std::to_string(++pedacoTampa), &tampa, caixa, &cor, !composto);
+            pedacosTampa.push_back(caixa);
+        } else if (composto) {
+            paredes.push_back(caixa);
+        } else {
+            Placa(scene, "Parede" + std::to_string(++parede), &estrutura, caixa, nullptr, true);
+        }
     };
     for (int k = 0; k < kSegmentos; ++k) {
         float phi0 = delta + k * passo, phi1 = phi0 + passo;
         // The two segments either side of the top form the opening that the lid closes.
         bool abertura = k == kSegmentos / 2 - 1 || k == kSegmentos / 2;
-        for (int coluna = 0; coluna < 2; ++coluna) {
-            if (abertura) quad(phi0, phi1, coluna, &tampa, &cor, "TampaPeca" + std::to_string(++pedacoTampa));
-            else quad(phi0, phi1, coluna, &estrutura, nullptr, "Parede" + std::to_string(++parede));
+        if (composto) {
+            quad(phi0, phi1, 0, 2, abertura);
+        } else {
+            for (int coluna = 0; coluna < 2; ++coluna) quad(phi0, phi1, coluna, coluna + 1, abertura);
         }
     }
     // The exit hole's segment: the wall in front of the hole only.
-    quad(-delta, delta, 1, &estrutura, nullptr, "Parede" + std::to_string(++parede));
+    quad(-delta, delta, 1, 2, false);
+    if (composto) {
+        GameObject& casco = scene.Create("Paredes", &estrutura);
+        physics::AddCompound(casco, paredes, Motion::Kinematic, kParede);
+        physics::AddCompound(tampa, pedacosTampa, Motion::Kinematic, kParede);
+    }
 
-    // End walls, reaching past the plates' outer edges.
+    // End walls, reaching past the plates' outer edges. Inside the drum only their flat faces
+    // count, so a square plate does what a disc does, at the price of a closed-form contact; its
+    // corners stay clear of the chute's inside and of the balls' way in and out.
+    const float raioTampo = kRaioTambor + 3 * kMeiaEspessura;
     for (int lado : {-1, 1}) {
         GameObject& tampo = scene.Create(lado < 0 ? "TampoTras" : "TampoFrente", &estrutura);
         tampo.transform.localPosition = {lado * (meio + kMeiaEspessura), 0, 0};
-        physics::AddCylinderX(tampo, kRaioTambor + 3 * kMeiaEspessura, kMeiaEspessura, Motion::Kinematic,
-                              lado < 0 ? kLiso : kParede);
+        const Material material = lado < 0 ? kLiso : kParede;
+        if (composto) physics::AddBox(tampo, {kMeiaEspessura, raioTampo, raioTampo}, Motion::Kinematic, material);
+        else physics::AddCylinderX(tampo, raioTampo, kMeiaEspessura, Motion::Kinematic, material);
     }
 
     // The chute below the hole, fixed to the drum; its top meets the hole's front edge, the

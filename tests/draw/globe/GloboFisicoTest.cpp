@@ -103,6 +103,31 @@ TEST(GloboFisico, OnAFastScreenTheGlobeTurningAtSpeedFiveKeepsEveryBall) {
     EXPECT_TRUE(g.contador().ListaSorteados.empty());
 }
 
+// Twenty revolutions of the fullest drum at top speed, on a slow, a usual and a fast screen: at 30
+// frames a second a physics step takes half a frame's turn, at 144 it takes two or three.
+class GiroLongo : public ::testing::TestWithParam<int> {};
+
+TEST_P(GiroLongo, TwentyRevolutionsAtSpeedFiveKeepEveryBallInside) {
+    GloboNaTela g("LotoManiaGlobo");
+    g.Encher();
+    const int total = g.carga().Total();
+    ASSERT_EQ(static_cast<int>(g.carga().ListaBolas.size()), total);
+    g.app.SetFrameTime(1.0f / static_cast<float>(GetParam()));
+    g.globo().VelocidadeGlobo = 5;
+    g.app.Press("GirarGlobo");
+    for (int volta = 1; volta <= 20; ++volta) {
+        g.app.Frames(360 / 5);
+        for (GameObject* bola : g.Bolas())
+            ASSERT_TRUE(GloboNaTela::DentroDoGlobo(*bola)) << bola->Name() << " left the globe in revolution " << volta;
+    }
+    EXPECT_EQ(static_cast<int>(g.Bolas().size()), total);
+    EXPECT_EQ(static_cast<int>(g.carga().ListaBolas.size()), total) << "a ball was counted coming in again";
+    EXPECT_TRUE(g.contador().ListaSorteados.empty()) << "no ball left through the closed outer valve";
+}
+
+INSTANTIATE_TEST_SUITE_P(QuadrosPorSegundo, GiroLongo, ::testing::Values(30, 60, 144),
+                         [](const auto& info) { return std::to_string(info.param) + "fps"; });
+
 class GiroDoGlobo : public ::testing::TestWithParam<int> {};
 
 TEST_P(GiroDoGlobo, SpinStopsByItselfWithinOneRevolutionWithTheExitBackAtTheBottom) {

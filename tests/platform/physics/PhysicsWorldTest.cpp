@@ -161,6 +161,29 @@ TEST(Fisica, InstantiatedBallFallsWhileItsHiddenTemplateStays) {
     EXPECT_EQ(w.Y("07"), 2.0f);
 }
 
+TEST(Fisica, ACompoundHoldsBallsOnEachOfItsBoxesAndLetsThemThroughBetweenThem) {
+    // Two floor tiles 0.3 m apart in one body, the second one tilted; a ball over each tile rests
+    // on it, a ball over the gap falls through, and the body follows its object when hidden.
+    World w([](Scene& s) {
+        GameObject& chao = s.Create("Chao");
+        chao.transform.localPosition = {0, -0.1f, 0};
+        physics::AddCompound(chao,
+                             {{{-0.3f, 0, 0}, Quat::Identity(), {0.15f, 0.1f, 0.5f}},
+                              {{0.3f, 0, 0}, Quat::AngleAxis(90, {0, 1, 0}), {0.5f, 0.1f, 0.15f}}},
+                             Motion::Static);
+        Ball(s, "Esquerda", {-0.3f, 0.5f, 0});
+        Ball(s, "Direita", {0.3f, 0.5f, 0});
+        Ball(s, "Vao", {0, 0.5f, 0});
+    });
+    w.app.Wait(1.5);
+    EXPECT_NEAR(w.Y("Esquerda"), kRadius, 0.01f);
+    EXPECT_NEAR(w.Y("Direita"), kRadius, 0.01f);
+    EXPECT_LT(w.Y("Vao"), -1.0f);
+    w.app.Find("Chao").SetActive(false);
+    w.app.Wait(0.5);
+    EXPECT_LT(w.Y("Esquerda"), -0.2f) << "a hidden compound lets balls through";
+}
+
 TEST(Fisica, LoadingAnotherScreenLeavesAnEmptyWorld) {
     World w([](Scene& s) {
         for (int i = 0; i < 5; ++i) Ball(s, "Bola" + std::to_string(i), {0, 0.2f * i, 0});
