@@ -2,6 +2,9 @@
 #include <vector>
 
 #include "core/MenuManager.h"
+#include "extras/BackGroudRunner.h"
+#include "extras/EasterEgg.h"
+#include "extras/HelpMenu.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/ScreenRegistry.h"
@@ -62,11 +65,84 @@ void AddFooter(Scene& scene) {
               theme::kSmallSize, theme::kTextMuted);
 }
 
-void BuildMenu(Scene& scene) {
+/// The menus' background: the plain colour, and over it faint lottery balls drifting slowly
+/// sideways.
+void AddMenuBackground(Scene& scene) {
     ui::Background(scene);
+    GameObject& balls = ui::Image(scene, "FundoBolas", nullptr, {0, 0, kCanvasWidth, kCanvasHeight}, {1, 1, 1, 0.06f});
+    Widget& w = balls.GetWidget();
+    w.layer = WidgetLayer::Backdrop;
+    w.picture = kBallsPattern;
+    // The 256-pixel tile at its own size on the canvas.
+    w.textureRepeatX = kCanvasWidth / 256;
+    w.textureRepeatY = kCanvasHeight / 256;
+    balls.AddComponent<extras::BackGroudRunner>();
+}
+
+/// The help button, and the help panel with the version and the three links.
+void AddHelp(Scene& scene) {
+    GameObject& holder = scene.Create("HelpMenu");
+    auto& help = holder.AddComponent<extras::HelpMenu>();
+    GameObject& open = ui::Button(scene, "MenuHelp", nullptr, {624, 20, 80, 80}, "?", [&help] { help.MenuHelp(); },
+                                  {1, 1, 1, 0.15f}, theme::kText, theme::kHeadingSize);
+    open.GetWidget().shape = WidgetShape::Circle;
+
+    GameObject& scrim = ui::Panel(scene, "menuHelp", nullptr, {0, 0, kCanvasWidth, kCanvasHeight}, theme::kScrim,
+                                  WidgetShape::Rectangle);
+    GameObject& card = ui::Panel(scene, "AjudaCartao", &scrim, {50, 170, 620, 940}, theme::kSurfaceRaised);
+    ui::Label(scene, "AjudaTitulo", &card, {0, 24, 620, 70}, "Ajuda", theme::kHeadingSize, theme::kAccent);
+    ui::Label(scene, "AjudaTexto", &card, {40, 100, 540, 330},
+              "Gire o Globo da Sorte e solte as bolas, ou deixe o Sorteio Automático escolher por você. "
+              "Seus últimos jogos ficam salvos no aparelho e podem ser conferidos com os resultados oficiais.",
+              theme::kBodySize, theme::kText);
+    help.versionTx = &ui::Label(scene, "versionTx", &card, {0, 440, 620, 44}, "", theme::kSmallSize, theme::kTextMuted);
+    ui::Button(scene, "RateUs", &card, {60, 510, 500, 96}, "Avalie o Varenda", [&help] { help.RateUs(); },
+               theme::kMegaSena);
+    ui::Button(scene, "Facebook", &card, {60, 626, 500, 96}, "Facebook", [&help] { help.Facebook(); },
+               Color::Hex(0x1877F2));
+    ui::Button(scene, "Instagran", &card, {60, 742, 500, 96}, "Instagram", [&help] { help.Instagran(); },
+               theme::kLotoFacil);
+    ui::Button(scene, "MenuHelpClose", &card, {160, 850, 300, 70}, "Fechar", [&help] { help.MenuHelpClose(); },
+               theme::kNeutralButton);
+    scrim.SetActive(false);
+    help.menuHelp = &scrim;
+}
+
+/// The logo, which counts taps, and the hidden message that the sixth tap shows. Where this
+/// build has the ball mini-game, the message leads to it.
+extras::EasterEgg& AddLogo(Scene& scene) {
+    GameObject& holder = scene.Create("EasterEgg");
+    auto& egg = holder.AddComponent<extras::EasterEgg>();
+    GameObject& tap = ui::Button(scene, "EasterEggBtn", nullptr, {160, 182, 400, 96}, "", [&egg] { egg.EasterEggBtn(); },
+                                 Color::Clear());
+    egg.LogoVarenda = &ui::Label(scene, "LogoVarenda", &tap, {-160, 0, kCanvasWidth, 96}, "Varenda", 84);
+    return egg;
+}
+
+void AddHiddenMessage(Scene& scene, extras::EasterEgg& egg) {
+    GameObject& scrim = ui::Panel(scene, "EasterEggMsg", nullptr, {0, 0, kCanvasWidth, kCanvasHeight}, theme::kScrim,
+                                  WidgetShape::Rectangle);
+    GameObject& card = ui::Panel(scene, "EasterEggCartao", &scrim, {60, 330, 600, 560}, theme::kSurfaceRaised);
+    ui::Label(scene, "EasterEggTitulo", &card, {0, 30, 600, 70}, "Você achou!", theme::kHeadingSize, theme::kAccent);
+    ui::Label(scene, "EasterEggTexto", &card, {40, 110, 520, 220},
+              "Seis toques no nome e a sorte sorriu: esta é a mensagem secreta do Varenda. Boa sorte nos seus jogos!",
+              theme::kBodySize);
+    const bool miniGame = ScreenRegistry::Find("JogoDaBola") != nullptr;
+    Engine& engine = scene.GetEngine();
+    if (miniGame)
+        ui::Button(scene, "JogoDaBola", &card, {40, 350, 520, 80}, "Jogar a bolinha",
+                   [&engine] { engine.LoadScene("JogoDaBola"); }, theme::kMegaSena);
+    ui::Button(scene, "OkEasterEggBtn", &card, {150, miniGame ? 450.0f : 400.0f, 300, 80}, "OK",
+               [&egg] { egg.OkEasterEggBtn(); }, theme::kNeutralButton);
+    scrim.SetActive(false);
+    egg.EasterEggMsg = &scrim;
+}
+
+void BuildMenu(Scene& scene) {
+    AddMenuBackground(scene);
     MenuManager& menu = AddManager(scene);
     AddDecorativeBall(scene, {280, 28, 160, 160});
-    ui::Label(scene, "NomeApp", nullptr, {0, 182, kCanvasWidth, 96}, "Varenda", 84, theme::kAccent);
+    extras::EasterEgg& egg = AddLogo(scene);
     ui::Label(scene, "Subtitulo", nullptr, {0, 274, kCanvasWidth, 44}, "Sorteios das Loterias", theme::kBodySize,
               theme::kTextMuted);
     AddButtons(scene, menu,
@@ -81,12 +157,14 @@ void BuildMenu(Scene& scene) {
                },
                350, 112, 20);
     AddFooter(scene);
+    AddHelp(scene);
+    AddHiddenMessage(scene, egg);
     menu.MenuSair = &ui::Confirmation(scene, "MenuSair", "Deseja sair do aplicativo?", "SairSim", "Sair",
                                       [&menu] { menu.SairSim(); }, "SairNao", "Ficar", [&menu] { menu.SairNao(); });
 }
 
 void BuildSubMenu(Scene& scene, const char* title, const char* hint, const std::vector<Entry>& entries) {
-    ui::Background(scene);
+    AddMenuBackground(scene);
     MenuManager& menu = AddManager(scene);
     ui::TitleBar(scene, title, theme::kSurface);
     ui::BackButton(scene);

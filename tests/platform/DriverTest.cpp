@@ -34,9 +34,9 @@ TEST(Driver, StepsTimeAndComments) {
 TEST(Driver, ExpectationsReportExpectedAndFound) {
     TestApp app;
     std::string errors;
-    EXPECT_EQ(RunScript(app, "expect-text NomeApp Varenda\nexpect-hidden MenuSair\nexpect-shown NomeApp\n"), 0);
-    EXPECT_EQ(RunScript(app, "expect-text NomeApp Outro nome\n", &errors), 1);
-    EXPECT_NE(errors.find("expected text \"Outro nome\" on \"NomeApp\", found \"Varenda\""), std::string::npos) << errors;
+    EXPECT_EQ(RunScript(app, "expect-text LogoVarenda Varenda\nexpect-hidden MenuSair\nexpect-shown LogoVarenda\n"), 0);
+    EXPECT_EQ(RunScript(app, "expect-text LogoVarenda Outro nome\n", &errors), 1);
+    EXPECT_NE(errors.find("expected text \"Outro nome\" on \"LogoVarenda\", found \"Varenda\""), std::string::npos) << errors;
     EXPECT_EQ(RunScript(app, "expect-shown MenuSair\n", &errors), 1);
     EXPECT_NE(errors.find("expected \"MenuSair\" shown, found it hidden"), std::string::npos) << errors;
     app.engine().GetLog().Write("linha com espaços");
