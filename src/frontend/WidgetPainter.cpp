@@ -124,20 +124,6 @@ std::uint32_t MakeTexture(int width, int height, const unsigned char* rgba) {
     return texture;
 }
 
-std::uint32_t LoadPicture(const std::string& path) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return 0;
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-        png_image_free(&image);
-        return 0;
-    }
-    return MakeTexture(static_cast<int>(image.width), static_cast<int>(image.height), pixels.data());
-}
-
 // The built-in picture kBallsPattern: faint rings of lottery balls of a few sizes on a clear
 // ground, drawn so that the tile repeats without a seam.
 std::uint32_t MakeBallsPattern() {
@@ -167,6 +153,22 @@ std::uint32_t MakeBallsPattern() {
 }
 
 }  // namespace
+
+std::uint32_t LoadPicture(const std::string& path, int* width, int* height) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return 0;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return 0;
+    }
+    if (width) *width = static_cast<int>(image.width);
+    if (height) *height = static_cast<int>(image.height);
+    return MakeTexture(static_cast<int>(image.width), static_cast<int>(image.height), pixels.data());
+}
 
 WidgetOrder OrderWidgets(const Scene& scene) {
     WidgetOrder order;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "DesktopShareSheet.h"
 #include "Fonts.h"
 #include "Renderer3D.h"
 #include "SoundDevice.h"
@@ -39,6 +40,9 @@ public:
     /// The last drawn frame, whole window, 24-bit RGB with rows top to bottom. Valid from the end
     /// of Draw until the next Draw, so also after Present.
     std::optional<Image> CaptureScreen() override;
+    /// Shows the in-app share sheet over the screen.
+    void ShowShareSheet(ShareRequest request) override;
+    bool PickShareTarget(std::string_view target) override;
 
     bool HasSound() const { return sound_ && sound_->IsOpen(); }
 
@@ -57,6 +61,7 @@ private:
     std::unique_ptr<Renderer3D> renderer_ = std::make_unique<Renderer3D>();
     std::unique_ptr<WidgetPainter> painter_;
     std::unique_ptr<SoundDevice> sound_;  // opened once the window is there
+    std::unique_ptr<DesktopShareSheet> shareSheet_;
 
     // The frame is drawn off screen (multisampled where possible), resolved into `resolve*`,
     // and copied to the window by Present.

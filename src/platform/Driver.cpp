@@ -145,6 +145,13 @@ std::optional<std::string> Driver::Type(const std::string& name, const std::stri
     return std::nullopt;
 }
 
+std::optional<std::string> Driver::SharePick(const std::string& target) {
+    if (!engine_.GetHost().PickShareTarget(target))
+        return "no share sheet is open, or it has no target " + Quoted(target);
+    runFrame_();
+    return std::nullopt;
+}
+
 std::optional<std::string> Driver::ExpectScreen(const std::string& screen) const {
     if (engine_.CurrentSceneName() == screen) return std::nullopt;
     return "expected screen " + Quoted(screen) + ", found " + Quoted(engine_.CurrentSceneName());
@@ -247,6 +254,7 @@ std::optional<std::string> Driver::RunLine(const std::string& raw) {
             return "wait-requests needs a number of seconds, found " + Quoted(name);
         return WaitRequests(value);
     }
+    if (verb == "share-pick") return SharePick(name);
     if (verb == "expect-text") return ExpectText(name, ExpectedText(rest));
     if (verb == "expect-shown") return ExpectShown(name, true);
     if (verb == "expect-hidden") return ExpectShown(name, false);

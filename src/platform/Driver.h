@@ -35,6 +35,8 @@ public:
     std::optional<std::string> WaitRequests(double seconds = 10);
     std::optional<std::string> Slider(const std::string& name, float value);
     std::optional<std::string> Type(const std::string& name, const std::string& text);
+    /// Picks a target of the open share sheet by its identifier, as the user's tap would.
+    std::optional<std::string> SharePick(const std::string& target);
     std::optional<std::string> ExpectScreen(const std::string& screen) const;
     std::optional<std::string> ExpectText(const std::string& name, const std::string& text) const;
     std::optional<std::string> ExpectShown(const std::string& name, bool shown) const;
