@@ -300,9 +300,19 @@ void WidgetPainter::DrawInputField(Engine& engine, const GameObject& o, Rect r, 
     bool changed = false;
     ImGui::SetCursorScreenPos({r.x, r.y});
     if (w.multiline) {
+        // ImGui's editor does not wrap lines: while the field is not edited its text is drawn
+        // here wrapped at word ends, over the editor, whose own text is then left unseen.
+        const bool wrapped = !editingNow && !buffer.empty();
+        if (wrapped) ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(0, 0, 0, 0));
         ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {padX, 12 * s});
         changed = ImGui::InputTextMultiline("##field", &buffer, {r.w, r.h}, ImGuiInputTextFlags_CallbackEdit,
                                             &LimitLength, const_cast<int*>(&w.maxLength));
+        if (wrapped) {
+            ImGui::PopStyleColor();
+            const ImVec4 clip{r.x + padX, r.y + 6 * s, r.x + r.w - padX, r.y + r.h - 6 * s};
+            list.AddText(font, size, {r.x + padX, r.y + 12 * s}, ToU32(w.textColor), buffer.c_str(),
+                         buffer.c_str() + buffer.size(), r.w - 2 * padX, &clip);
+        }
         if (buffer.empty() && !ImGui::IsItemActive() && !w.placeholder.empty())
             list.AddText(font, size, {r.x + padX, r.y + 12 * s}, ToU32(Mix(w.textColor, fill, 0.55f)),
                          w.placeholder.c_str());

@@ -89,20 +89,20 @@ void AddHelp(Scene& scene) {
 
     GameObject& scrim = ui::Panel(scene, "menuHelp", nullptr, {0, 0, kCanvasWidth, kCanvasHeight}, theme::kScrim,
                                   WidgetShape::Rectangle);
-    GameObject& card = ui::Panel(scene, "AjudaCartao", &scrim, {50, 170, 620, 940}, theme::kSurfaceRaised);
+    GameObject& card = ui::Panel(scene, "AjudaCartao", &scrim, {50, 200, 620, 890}, theme::kSurfaceRaised);
     ui::Label(scene, "AjudaTitulo", &card, {0, 24, 620, 70}, "Ajuda", theme::kHeadingSize, theme::kAccent);
-    ui::Label(scene, "AjudaTexto", &card, {40, 100, 540, 330},
+    ui::Label(scene, "AjudaTexto", &card, {40, 100, 540, 230},
               "Gire o Globo da Sorte e solte as bolas, ou deixe o Sorteio Automático escolher por você. "
               "Seus últimos jogos ficam salvos no aparelho e podem ser conferidos com os resultados oficiais.",
               theme::kBodySize, theme::kText);
-    help.versionTx = &ui::Label(scene, "versionTx", &card, {0, 440, 620, 44}, "", theme::kSmallSize, theme::kTextMuted);
-    ui::Button(scene, "RateUs", &card, {60, 510, 500, 96}, "Avalie o Varenda", [&help] { help.RateUs(); },
+    help.versionTx = &ui::Label(scene, "versionTx", &card, {0, 340, 620, 44}, "", theme::kSmallSize, theme::kTextMuted);
+    ui::Button(scene, "RateUs", &card, {60, 410, 500, 96}, "Avalie o Varenda", [&help] { help.RateUs(); },
                theme::kMegaSena);
-    ui::Button(scene, "Facebook", &card, {60, 626, 500, 96}, "Facebook", [&help] { help.Facebook(); },
+    ui::Button(scene, "Facebook", &card, {60, 526, 500, 96}, "Facebook", [&help] { help.Facebook(); },
                Color::Hex(0x1877F2));
-    ui::Button(scene, "Instagran", &card, {60, 742, 500, 96}, "Instagram", [&help] { help.Instagran(); },
+    ui::Button(scene, "Instagran", &card, {60, 642, 500, 96}, "Instagram", [&help] { help.Instagran(); },
                theme::kLotoFacil);
-    ui::Button(scene, "MenuHelpClose", &card, {160, 850, 300, 70}, "Fechar", [&help] { help.MenuHelpClose(); },
+    ui::Button(scene, "MenuHelpClose", &card, {160, 782, 300, 80}, "Fechar", [&help] { help.MenuHelpClose(); },
                theme::kNeutralButton);
     scrim.SetActive(false);
     help.menuHelp = &scrim;
@@ -122,17 +122,18 @@ extras::EasterEgg& AddLogo(Scene& scene) {
 void AddHiddenMessage(Scene& scene, extras::EasterEgg& egg) {
     GameObject& scrim = ui::Panel(scene, "EasterEggMsg", nullptr, {0, 0, kCanvasWidth, kCanvasHeight}, theme::kScrim,
                                   WidgetShape::Rectangle);
-    GameObject& card = ui::Panel(scene, "EasterEggCartao", &scrim, {60, 330, 600, 560}, theme::kSurfaceRaised);
+    const bool miniGame = ScreenRegistry::Find("JogoDaBola") != nullptr;
+    const float height = miniGame ? 560 : 460;
+    GameObject& card = ui::Panel(scene, "EasterEggCartao", &scrim, {60, 380, 600, height}, theme::kSurfaceRaised);
     ui::Label(scene, "EasterEggTitulo", &card, {0, 30, 600, 70}, "Você achou!", theme::kHeadingSize, theme::kAccent);
-    ui::Label(scene, "EasterEggTexto", &card, {40, 110, 520, 220},
+    ui::Label(scene, "EasterEggTexto", &card, {40, 110, 520, 200},
               "Seis toques no nome e a sorte sorriu: esta é a mensagem secreta do Varenda. Boa sorte nos seus jogos!",
               theme::kBodySize);
-    const bool miniGame = ScreenRegistry::Find("JogoDaBola") != nullptr;
     Engine& engine = scene.GetEngine();
     if (miniGame)
-        ui::Button(scene, "JogoDaBola", &card, {40, 350, 520, 80}, "Jogar a bolinha",
+        ui::Button(scene, "JogoDaBola", &card, {40, 340, 520, 80}, "Jogar a bolinha",
                    [&engine] { engine.LoadScene("JogoDaBola"); }, theme::kMegaSena);
-    ui::Button(scene, "OkEasterEggBtn", &card, {150, miniGame ? 450.0f : 400.0f, 300, 80}, "OK",
+    ui::Button(scene, "OkEasterEggBtn", &card, {150, height - 110, 300, 80}, "OK",
                [&egg] { egg.OkEasterEggBtn(); }, theme::kNeutralButton);
     scrim.SetActive(false);
     egg.EasterEggMsg = &scrim;
