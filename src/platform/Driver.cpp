@@ -38,7 +38,7 @@ std::size_t CommentStart(const std::string& line) {
     return std::string::npos;
 }
 
-// The expected text of `expect-text`: inside double quotes exactly as written, else as it stands.
+// The expected text of `expect-text` and `expect-log`: inside double quotes exactly as written, else as it stands.
 std::string ExpectedText(const std::string& rest) {
     if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') return rest.substr(1, rest.size() - 2);
     return rest;
@@ -258,7 +258,7 @@ std::optional<std::string> Driver::RunLine(const std::string& raw) {
     if (verb == "expect-text") return ExpectText(name, ExpectedText(rest));
     if (verb == "expect-shown") return ExpectShown(name, true);
     if (verb == "expect-hidden") return ExpectShown(name, false);
-    if (verb == "expect-log") return ExpectLog(Trim(line.substr(verb.size())));
+    if (verb == "expect-log") return ExpectLog(ExpectedText(Trim(line.substr(verb.size()))));
     if (verb == "dump") return Dump(name);
     if (verb == "screenshot") return Screenshot(name);
     return "unknown step " + Quoted(verb);

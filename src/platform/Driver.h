@@ -50,7 +50,7 @@ public:
     /// Runs a script, one step per line ("#" starts a comment). Stops at the first failing step,
     /// printing it to `errors`, or when the app quits. Returns the process exit code.
     int RunScript(std::istream& script, std::ostream& errors);
-    /// Runs one script line; nothing when it passed. In `expect-text`, a text in double quotes
+    /// Runs one script line; nothing when it passed. In `expect-text` and `expect-log`, a text in double quotes
     /// is taken exactly, spaces included (`expect-text N1 ""`).
     std::optional<std::string> RunLine(const std::string& line);
 

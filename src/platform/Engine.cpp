@@ -102,7 +102,7 @@ void HeadlessHost::AnswerShare(ShareResult result, const std::string& target) {
 }
 
 bool HeadlessHost::PickShareTarget(std::string_view target) {
-    if (shares_.empty()) return false;
+    if (shares_.empty() || !shares_.back().Open()) return false;
     if (target == "cancel") AnswerShare(ShareResult::NotShared, "");
     else AnswerShare(ShareResult::Shared, std::string(target));
     return true;

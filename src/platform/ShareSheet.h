@@ -44,6 +44,9 @@ public:
         return *this;
     }
 
+    /// Whether the outcome is still to be reported.
+    bool Open() const { return static_cast<bool>(callback_); }
+
     const std::vector<std::string>& Files() const { return files_; }
     const std::string& Subject() const { return subject_; }
     const std::string& Text() const { return text_; }

@@ -1,15 +1,14 @@
 // The screenshot share, headless: the capture written to the cache folder, the request the
 // share sheet gets, the outcome in the log, and failures that open no sheet.
 #include <gtest/gtest.h>
-#include <png.h>
 
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "platform/Engine.h"
 #include "social/SocialShare.h"
+#include "support/Pictures.h"
 #include "support/TestApp.h"
 
 namespace varenda {
@@ -18,18 +17,11 @@ namespace {
 using social::SocialShare;
 using testing::TestApp;
 
-std::optional<Image> ReadPng(const std::string& path) {
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
-    // The file must hold 8-bit RGB, with no alpha.
-    if (png.format != PNG_FORMAT_RGB) return png_image_free(&png), std::nullopt;
-    Image image;
-    image.width = static_cast<int>(png.width);
-    image.height = static_cast<int>(png.height);
-    image.rgb.resize(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr)) return std::nullopt;
+// The written file, which must hold 8-bit RGB without alpha.
+std::optional<Image> ReadRgbPng(const std::string& path) {
+    bool rgb = false;
+    std::optional<Image> image = testing::ReadPng(path, &rgb);
+    if (image && !rgb) ADD_FAILURE() << path << " is not stored as RGB";
     return image;
 }
 
@@ -48,7 +40,7 @@ TEST(SocialShare, WritesTheCaptureAndOpensTheSheetWithItThenLogsTheOutcome) {
     app.host().SetScreen(Picture(9, 16, 1));
     app.Press("ShareThis");
 
-    std::optional<Image> written = ReadPng(SharedPath(app));
+    std::optional<Image> written = ReadRgbPng(SharedPath(app));
     ASSERT_TRUE(written);
     EXPECT_EQ(written->width, 9);
     EXPECT_EQ(written->height, 16);
@@ -73,7 +65,7 @@ TEST(SocialShare, ASecondShareReplacesTheFirstPicture) {
     // The phone turned: the next capture is taller than wide.
     app.host().SetScreen(Picture(4, 8, 2));
     app.Press("ShareThis");
-    std::optional<Image> written = ReadPng(SharedPath(app));
+    std::optional<Image> written = ReadRgbPng(SharedPath(app));
     ASSERT_TRUE(written);
     EXPECT_EQ(written->width, 4);
     EXPECT_EQ(written->rgb, Picture(4, 8, 2).rgb);
