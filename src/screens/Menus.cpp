@@ -1,10 +1,16 @@
 // The main menu and its two sub-menus: one clear button per mode, in each lottery's colour.
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/MenuManager.h"
 #include "extras/BackGroudRunner.h"
+#include "extras/BackGroundMovie.h"
 #include "extras/EasterEgg.h"
 #include "extras/HelpMenu.h"
+#include "extras/Helice.h"
+#include "extras/PlanetMegaSena.h"
+#include "extras/Rotator.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/ScreenRegistry.h"
@@ -164,13 +170,86 @@ void BuildMenu(Scene& scene) {
                                       [&menu] { menu.SairSim(); }, "SairNao", "Ficar", [&menu] { menu.SairNao(); });
 }
 
-void BuildSubMenu(Scene& scene, const char* title, const char* hint, const std::vector<Entry>& entries) {
+// The strip under a sub-menu's buttons where its decoration turns, in a 3D view of its own.
+constexpr Rect kDecorationArea{60, 972, 600, 228};
+
+void DecorationView(Scene& scene, Vec3 cameraAt, float fovDegrees) {
+    scene.camera.enabled = true;
+    scene.camera.position = cameraAt;
+    scene.camera.target = {0, 0, 0};
+    scene.camera.fovDegrees = fovDegrees;
+    scene.camera.background = Color::Clear();
+    scene.camera.viewport = kDecorationArea;
+}
+
+/// The Mega-Sena planet: a green globe turning slowly inside a faster ring of its letters.
+void AddPlanetMegaSena(Scene& scene) {
+    DecorationView(scene, {0, 0.7f, 4.0f}, 34);
+    auto& planet = scene.Create("PlanetMegaSena").AddComponent<extras::PlanetMegaSena>();
+    GameObject& globe = scene.Create("Planet");
+    globe.render = RenderDesc{MeshKind::Sphere, {1.3f, 1.3f, 1.3f}, theme::kMegaSena, "60", Color::White()};
+    planet.Planet = &globe;
+
+    // The ring leans a little toward the viewer; the letters turn within it.
+    GameObject& ring = scene.Create("Anel");
+    ring.transform.localRotation = Quat::Euler(10, 0, -6);
+    GameObject& letters = scene.Create("Letras", &ring);
+    planet.Letras = &letters;
+    const std::string word = "MEGA-SENA";
+    constexpr float kRadius = 1.35f;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        // Round the ring the other way from its turn, so the front letters read left to right.
+        const float degrees = -static_cast<float>(i) * 360.0f / word.size();
+        GameObject& letter = scene.Create(std::string("Letra") + word[i], &letters);
+        const float radians = degrees * 3.14159265f / 180;
+        letter.transform.localPosition = {kRadius * std::sin(radians), 0, kRadius * std::cos(radians)};
+        letter.transform.localRotation = Quat::AngleAxis(degrees, {0, 1, 0});
+        letter.render = RenderDesc{MeshKind::Box, {0.4f, 0.4f, 0.05f}, theme::kText, std::string(1, word[i]),
+                                   theme::kMegaSena};
+    }
+}
+
+/// A tumbling lottery ball, a pinwheel in the wind of luck, and far behind them the dim edge of
+/// a large ball drifting to and fro.
+void AddTumblingBallAndPinwheel(Scene& scene) {
+    DecorationView(scene, {0, 0, 6}, 36);
+    GameObject& far = scene.Create("BolaDistante");
+    far.render = RenderDesc{MeshKind::Sphere, {130, 130, 130}, Color::Hex(0x2D7FC1, 0.22f), "", Color::White()};
+    far.transform.localPosition = {-190, -110, -330};
+    far.AddComponent<extras::BackGroundMovie>();
+
+    GameObject& ball = scene.Create("BolaGirando");
+    ball.render = RenderDesc{MeshKind::Sphere, {1.3f, 1.3f, 1.3f}, Color::Hex(0xF7F4EA), "25", theme::kQuina};
+    ball.transform.localPosition = {-1.7f, 0, 0};
+    ball.AddComponent<extras::Rotator>();
+
+    // The pinwheel's own upright axis points at the viewer, so its turn about it shows.
+    GameObject& stand = scene.Create("CataVento");
+    stand.transform.localPosition = {1.7f, 0, 0};
+    stand.transform.localRotation = Quat::AngleAxis(90, {1, 0, 0});
+    GameObject& hub = scene.Create("Helice", &stand);
+    hub.AddComponent<extras::Helice>();
+    hub.render = RenderDesc{MeshKind::Sphere, {0.26f, 0.26f, 0.26f}, theme::kAccent, "", Color::White()};
+    const Color colors[] = {theme::kMegaSena, theme::kQuina, theme::kLotoFacil, theme::kLotoMania};
+    for (int i = 0; i < 4; ++i) {
+        GameObject& blade = scene.Create("Pa" + std::to_string(i + 1), &hub);
+        const float degrees = 90.0f * i;
+        const float radians = degrees * 3.14159265f / 180;
+        blade.transform.localPosition = {0.6f * std::cos(radians), 0, -0.6f * std::sin(radians)};
+        blade.transform.localRotation = Quat::AngleAxis(degrees, {0, 1, 0}) * Quat::AngleAxis(25, {1, 0, 0});
+        blade.render = RenderDesc{MeshKind::Box, {1.0f, 0.04f, 0.34f}, colors[i], "", Color::White()};
+    }
+}
+
+void BuildSubMenu(Scene& scene, const char* title, const char* hint, const std::vector<Entry>& entries,
+                  void (*decoration)(Scene&)) {
     AddMenuBackground(scene);
     MenuManager& menu = AddManager(scene);
     ui::TitleBar(scene, title, theme::kSurface);
     ui::BackButton(scene);
     ui::Label(scene, "Dica", nullptr, {40, 150, kCanvasWidth - 80, 60}, hint, theme::kBodySize, theme::kTextMuted);
-    AddButtons(scene, menu, entries, 236, 150, 26);
+    AddButtons(scene, menu, entries, 236, 128, 20);
+    decoration(scene);
     AddFooter(scene);
 }
 
@@ -182,7 +261,8 @@ void BuildGlobodaSorte(Scene& scene) {
                      {"LotoFacilGlobo", "LotoFácil", &MenuManager::LotoFacilGlobo, theme::kLotoFacil},
                      {"LotoManiaGlobo", "LotoMania", &MenuManager::LotoManiaGlobo, theme::kLotoMania},
                      {"GloboGenerico", "Globo Genérico (00 a 99)", &MenuManager::GloboGenerico, theme::kGloboGenerico},
-                 });
+                 },
+                 AddPlanetMegaSena);
 }
 
 void BuildSorteioAutomatico(Scene& scene) {
@@ -193,7 +273,8 @@ void BuildSorteioAutomatico(Scene& scene) {
                      {"LotoFacilAutomatico", "LotoFácil", &MenuManager::LotoFacilAutomatico, theme::kLotoFacil},
                      {"LotoManiaAuto", "LotoMania", &MenuManager::LotoManiaAuto, theme::kLotoMania},
                      {"DiadeSorteAutomatico", "Dia de Sorte", &MenuManager::DiadeSorteAutomatico, theme::kDiadeSorte},
-                 });
+                 },
+                 AddTumblingBallAndPinwheel);
 }
 
 }  // namespace
