@@ -435,7 +435,9 @@ std::optional<Color> WidgetPainter::Paint(Engine& engine, const CanvasLayout& la
     WidgetOrder order = OrderWidgets(scene);
 
     const ImGuiIO& io = ImGui::GetIO();
-    const bool overCanvas = ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+    // A multi-line field is a child window of the canvas: the pointer over it is over the canvas.
+    const bool overCanvas =
+        ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem | ImGuiHoveredFlags_ChildWindows);
     const GameObject* hot = nullptr;
     if (overCanvas)
         hot = PressTarget(order, layout.ToCanvasX(io.MousePos.x), layout.ToCanvasY(io.MousePos.y));
