@@ -30,10 +30,24 @@ float Apart(Quat a, Quat b) {
 struct Row {
     const char* rule;
     float frameTime;
-    long frames;
+    long frames;  // run before the check
     std::function<void(Scene&)> build;
     std::function<void(TestApp&)> check;
 };
+
+// 90 frames turn the letters by 45 degrees and the planet by 9, at any frame rate.
+Row PlanetRow(const char* rule, float frameTime) {
+    return {rule, frameTime, 90,
+            [](Scene& s) {
+                auto& p = s.Create("Planeta").AddComponent<extras::PlanetMegaSena>();
+                p.Planet = &s.Create("Planet");
+                p.Letras = &s.Create("Letras");
+            },
+            [](TestApp& app) {
+                EXPECT_NEAR(app.Find("Letras").transform.EulerAngles().y, 45, 0.01);
+                EXPECT_NEAR(app.Find("Planet").transform.EulerAngles().y, 9, 0.01);
+            }};
+}
 
 TEST(Decorations, EachRuleWithControlledFrameTimes) {
     const Row rows[] = {
@@ -43,7 +57,8 @@ TEST(Decorations, EachRuleWithControlledFrameTimes) {
              Quat step = Quat::Euler(3.75f, 7.5f, 11.25f);
              EXPECT_LT(Apart(app.Find("Cubo").transform.localRotation, step * step), 1e-5f);
          }},
-        {"Helice draws a whole speed in [0, 500) every frame and turns by it about y", 0.01f, 20000,
+        // Its check runs the frames itself, to look at every draw.
+        {"Helice draws a whole speed in [0, 500) every frame and turns by it about y", 0.01f, 0,
          [](Scene& s) { s.Create("Helice").AddComponent<extras::Helice>(); },
          [](TestApp& app) {
              // Over many frames the draws reach both ends and never 500.
@@ -62,26 +77,8 @@ TEST(Decorations, EachRuleWithControlledFrameTimes) {
              EXPECT_EQ(low, 0);
              EXPECT_EQ(high, 499);
          }},
-        {"PlanetMegaSena steps per frame at 30 frames a second", 1.0f / 30, 90,
-         [](Scene& s) {
-             auto& p = s.Create("Planeta").AddComponent<extras::PlanetMegaSena>();
-             p.Planet = &s.Create("Planet");
-             p.Letras = &s.Create("Letras");
-         },
-         [](TestApp& app) {
-             EXPECT_NEAR(app.Find("Letras").transform.EulerAngles().y, 45, 0.01);
-             EXPECT_NEAR(app.Find("Planet").transform.EulerAngles().y, 9, 0.01);
-         }},
-        {"PlanetMegaSena takes the same steps at 120 frames a second", 1.0f / 120, 90,
-         [](Scene& s) {
-             auto& p = s.Create("Planeta").AddComponent<extras::PlanetMegaSena>();
-             p.Planet = &s.Create("Planet");
-             p.Letras = &s.Create("Letras");
-         },
-         [](TestApp& app) {
-             EXPECT_NEAR(app.Find("Letras").transform.EulerAngles().y, 45, 0.01);
-             EXPECT_NEAR(app.Find("Planet").transform.EulerAngles().y, 9, 0.01);
-         }},
+        PlanetRow("PlanetMegaSena steps per frame at 30 frames a second", 1.0f / 30),
+        PlanetRow("PlanetMegaSena takes the same steps at 120 frames a second", 1.0f / 120),
         {"BackGroudRunner's offset is time since start times its speed", 0.5f, 25,
          [](Scene& s) {
              GameObject& o = s.Create("Fundo");
@@ -139,7 +136,7 @@ TEST(Decorations, EachRuleWithControlledFrameTimes) {
         // A screen that is not in the build: an empty one, for bare objects.
         TestApp app("Bancada", row.frameTime);
         row.build(app.scene());
-        if (row.rule[0] != 'H') app.Frames(row.frames);
+        app.Frames(row.frames);
         row.check(app);
     }
 }
