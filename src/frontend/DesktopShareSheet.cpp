@@ -155,7 +155,7 @@ bool DesktopShareSheet::Pick(std::string_view target) {
 }
 
 void DesktopShareSheet::Draw(const CanvasLayout& layout) {
-    const bool noting = !note_.empty() && SDL_TICKS_PASSED(noteUntil_, SDL_GetTicks()) == SDL_FALSE;
+    const bool noting = !note_.empty() && !SDL_TICKS_PASSED(SDL_GetTicks(), noteUntil_);
     if (!open_ && !noting) return;
     const float s = layout.scale;
     const Rect canvas = layout.CanvasArea();
@@ -168,7 +168,8 @@ void DesktopShareSheet::Draw(const CanvasLayout& layout) {
         ImDrawList& list = *ImGui::GetForegroundDrawList();
         const float w = canvas.w - 60 * s, h = 96 * s;
         const ImVec2 a{canvas.x + 30 * s, canvas.y + canvas.h - h - 40 * s};
-        list.AddRectFilled(a, {a.x + w, a.y + h}, Rgb(0x263A5A, 0.96f), 18 * s);
+        list.AddRectFilled(a, {a.x + w, a.y + h}, Rgb(0x263A5A), 18 * s);
+        list.AddRect(a, {a.x + w, a.y + h}, Rgb(0xF2C230, 0.8f), 18 * s, 0, 2 * s);
         ImVec2 size = text->CalcTextSizeA(24 * s, FLT_MAX, w - 40 * s, note_.c_str());
         list.AddText(text, 24 * s, {a.x + 20 * s, a.y + (h - size.y) / 2}, Rgb(0xF4F6FA), note_.c_str(), nullptr,
                      w - 40 * s);
