@@ -110,17 +110,17 @@ void Shadow(ImDrawList& list, Rect r, WidgetShape shape, float drop, ImU32 color
 }
 
 // A texture of RGBA pixels. Pictures repeat beyond their edges, so a widget can scroll one.
-std::uint32_t MakeTexture(int width, int height, const unsigned char* rgba) {
+std::uint32_t MakeTexture(int width, int height, const unsigned char* rgba, bool mipmaps = true) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     return texture;
 }
 
@@ -149,7 +149,7 @@ std::uint32_t MakeBallsPattern() {
             p[3] = static_cast<unsigned char>(alpha * 255);
         }
     }
-    return MakeTexture(kSize, kSize, rgba.data());
+    return MakeTexture(kSize, kSize, rgba.data(), false);
 }
 
 }  // namespace
