@@ -109,7 +109,52 @@ void Shadow(ImDrawList& list, Rect r, WidgetShape shape, float drop, ImU32 color
     list.AddRectFilled({r.x, top}, {r.x + r.w, r.y + r.h + drop}, color, rounding, ImDrawFlags_RoundCornersBottom);
 }
 
-std::uint32_t LoadPicture(const std::string& path) {
+// A texture of RGBA pixels. Pictures repeat beyond their edges, so a widget can scroll one.
+std::uint32_t MakeTexture(int width, int height, const unsigned char* rgba, bool mipmaps = true) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    return texture;
+}
+
+// The built-in picture kBallsPattern: faint rings of lottery balls of a few sizes on a clear
+// ground, drawn so that the tile repeats without a seam.
+std::uint32_t MakeBallsPattern() {
+    constexpr int kSize = 256;
+    struct Ring {
+        float x, y, radius;
+    };
+    constexpr Ring kRings[] = {{40, 52, 26},  {150, 30, 16},  {214, 118, 30}, {96, 146, 20},
+                               {26, 214, 14}, {176, 218, 22}, {120, 84, 9},   {236, 16, 10}};
+    std::vector<unsigned char> rgba(kSize * kSize * 4, 0);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            float alpha = 0;
+            for (const Ring& ring : kRings) {
+                // The nearest copy of the ring across the tile's edges.
+                float dx = std::fabs(x + 0.5f - ring.x), dy = std::fabs(y + 0.5f - ring.y);
+                dx = std::min(dx, kSize - dx), dy = std::min(dy, kSize - dy);
+                const float edge = std::fabs(std::sqrt(dx * dx + dy * dy) - ring.radius);
+                alpha = std::max(alpha, std::clamp(2.5f - edge, 0.0f, 1.0f));
+            }
+            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kSize + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<unsigned char>(alpha * 255);
+        }
+    }
+    return MakeTexture(kSize, kSize, rgba.data(), false);
+}
+
+}  // namespace
+
+std::uint32_t LoadPicture(const std::string& path, int* width, int* height) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -120,21 +165,10 @@ std::uint32_t LoadPicture(const std::string& path) {
         png_image_free(&image);
         return 0;
     }
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(image.width), static_cast<GLsizei>(image.height), 0,
-                 GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    return texture;
+    if (width) *width = static_cast<int>(image.width);
+    if (height) *height = static_cast<int>(image.height);
+    return MakeTexture(static_cast<int>(image.width), static_cast<int>(image.height), pixels.data());
 }
-
-}  // namespace
 
 WidgetOrder OrderWidgets(const Scene& scene) {
     WidgetOrder order;
@@ -162,7 +196,7 @@ WidgetPainter::~WidgetPainter() {
 std::uint32_t WidgetPainter::Picture(const std::string& path) {
     auto it = pictures_.find(path);
     if (it == pictures_.end()) {
-        std::uint32_t texture = LoadPicture(path);
+        std::uint32_t texture = path == kBallsPattern ? MakeBallsPattern() : LoadPicture(path);
         if (!texture && !path.empty() && path.front() != '/' && !pictureFolder_.empty())
             texture = LoadPicture(pictureFolder_ + path);
         it = pictures_.emplace(path, texture).first;
@@ -266,9 +300,19 @@ void WidgetPainter::DrawInputField(Engine& engine, const GameObject& o, Rect r, 
     bool changed = false;
     ImGui::SetCursorScreenPos({r.x, r.y});
     if (w.multiline) {
+        // ImGui's editor does not wrap lines: while the field is not edited its text is drawn
+        // here wrapped at word ends, over the editor, whose own text is then left unseen.
+        const bool wrapped = !editingNow && !buffer.empty();
+        if (wrapped) ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(0, 0, 0, 0));
         ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {padX, 12 * s});
         changed = ImGui::InputTextMultiline("##field", &buffer, {r.w, r.h}, ImGuiInputTextFlags_CallbackEdit,
                                             &LimitLength, const_cast<int*>(&w.maxLength));
+        if (wrapped) {
+            ImGui::PopStyleColor();
+            const ImVec4 clip{r.x + padX, r.y + 6 * s, r.x + r.w - padX, r.y + r.h - 6 * s};
+            list.AddText(font, size, {r.x + padX, r.y + 12 * s}, ToU32(w.textColor), buffer.c_str(),
+                         buffer.c_str() + buffer.size(), r.w - 2 * padX, &clip);
+        }
         if (buffer.empty() && !ImGui::IsItemActive() && !w.placeholder.empty())
             list.AddText(font, size, {r.x + padX, r.y + 12 * s}, ToU32(Mix(w.textColor, fill, 0.55f)),
                          w.placeholder.c_str());
@@ -311,8 +355,13 @@ void WidgetPainter::DrawWidget(Engine& engine, const GameObject& o, ImDrawList& 
                     float rounding = w.shape == WidgetShape::Circle    ? std::min(r.w, r.h) / 2
                                      : w.shape == WidgetShape::Rounded ? std::min(kRadius * s, r.h / 2)
                                                                        : 0;
+                    // Only the offset's fraction matters to a repeating picture; dropping the
+                    // whole turns keeps the coordinates precise however far it has scrolled.
+                    const float u = w.textureOffsetX - std::floor(w.textureOffsetX);
+                    const float v = w.textureOffsetY - std::floor(w.textureOffsetY);
                     list.AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)),
-                                         {r.x, r.y}, {r.x + r.w, r.y + r.h}, {0, 0}, {1, 1}, ToU32(w.color), rounding);
+                                         {r.x, r.y}, {r.x + r.w, r.y + r.h}, {u, v},
+                                         {u + w.textureRepeatX, v + w.textureRepeatY}, ToU32(w.color), rounding);
                     break;
                 }
             }
@@ -386,7 +435,9 @@ std::optional<Color> WidgetPainter::Paint(Engine& engine, const CanvasLayout& la
     WidgetOrder order = OrderWidgets(scene);
 
     const ImGuiIO& io = ImGui::GetIO();
-    const bool overCanvas = ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+    // A multi-line field is a child window of the canvas: the pointer over it is over the canvas.
+    const bool overCanvas =
+        ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem | ImGuiHoveredFlags_ChildWindows);
     const GameObject* hot = nullptr;
     if (overCanvas)
         hot = PressTarget(order, layout.ToCanvasX(io.MousePos.x), layout.ToCanvasY(io.MousePos.y));

@@ -59,6 +59,10 @@ WidgetOrder OrderWidgets(const Scene& scene);
 /// slider or input field at or above it. Nullptr when the press lands on nothing that answers.
 const GameObject* PressTarget(const WidgetOrder& order, float x, float y);
 
+/// A PNG file as an OpenGL texture that repeats beyond its edges, with its size; 0 when the
+/// file cannot be read. The caller deletes it.
+std::uint32_t LoadPicture(const std::string& path, int* width = nullptr, int* height = nullptr);
+
 class WidgetPainter {
 public:
     /// `pictureFolder` is where pictures named by a relative path are looked for when they are

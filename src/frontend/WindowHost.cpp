@@ -125,6 +125,7 @@ bool WindowHost::Init(std::string& error) {
         SDL_free(base);
     }
     painter_ = std::make_unique<WidgetPainter>(fonts_, programFolder);
+    shareSheet_ = std::make_unique<DesktopShareSheet>(fonts_);
 
     if (!renderer_->Init()) {
         error = "the 3D shaders could not be built on this OpenGL";
@@ -141,6 +142,7 @@ WindowHost::~WindowHost() {
     if (context_) {
         sound_.reset();
         // The GL objects go while their context still exists.
+        shareSheet_.reset();
         painter_.reset();
         renderer_.reset();
         ReleaseTargets();
@@ -206,6 +208,11 @@ bool WindowHost::PumpEvents(Engine& engine) {
     while (SDL_PollEvent(&e)) {
         const bool backKey = e.type == SDL_KEYDOWN && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
                                                         e.key.keysym.scancode == SDL_SCANCODE_AC_BACK);
+        if (backKey && shareSheet_ && shareSheet_->IsOpen()) {
+            // The back key closes the share sheet, as on a phone, and goes no further.
+            if (!e.key.repeat) shareSheet_->Pick(DesktopShareSheet::kCancel);
+            continue;
+        }
         if (backKey && ImGui::GetIO().WantTextInput) {
             // While a field is edited the back key only closes the keyboard, keeping what was
             // typed (ImGui itself would undo the edit on Escape).
@@ -292,6 +299,7 @@ void WindowHost::Draw(Engine& engine) {
     engine.RunOnGUI();
     gui.SetRenderer(nullptr);
     adPainter_->Paint(engine, layout);
+    shareSheet_->Draw(layout);
     ImGui::Render();
 
     glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_ ? msaaFbo_ : resolveFbo_);
@@ -360,6 +368,10 @@ std::optional<Image> WindowHost::CaptureScreen() {
                     bottomUp.data() + static_cast<std::size_t>(targetH_ - 1 - y) * row, row);
     return image;
 }
+
+void WindowHost::ShowShareSheet(ShareRequest request) { shareSheet_->Open(std::move(request)); }
+
+bool WindowHost::PickShareTarget(std::string_view target) { return shareSheet_->Pick(target); }
 
 void WindowHost::PlaySound(std::string_view clip, float volume) {
     if (sound_) sound_->Play(clip, volume);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AdPainter.h"
+#include "DesktopShareSheet.h"
 #include "Fonts.h"
 #include "GuiPainter.h"
 #include "Renderer3D.h"
@@ -41,6 +42,9 @@ public:
     /// The last drawn frame, whole window, 24-bit RGB with rows top to bottom. Valid from the end
     /// of Draw until the next Draw, so also after Present.
     std::optional<Image> CaptureScreen() override;
+    /// Shows the in-app share sheet over the screen.
+    void ShowShareSheet(ShareRequest request) override;
+    bool PickShareTarget(std::string_view target) override;
 
     bool HasSound() const { return sound_ && sound_->IsOpen(); }
 
@@ -61,6 +65,7 @@ private:
     std::unique_ptr<GuiPainter> guiPainter_ = std::make_unique<GuiPainter>(fonts_);
     std::unique_ptr<AdPainter> adPainter_ = std::make_unique<AdPainter>(fonts_);
     std::unique_ptr<SoundDevice> sound_;  // opened once the window is there
+    std::unique_ptr<DesktopShareSheet> shareSheet_;
 
     // The frame is drawn off screen (multisampled where possible), resolved into `resolve*`,
     // and copied to the window by Present.

@@ -38,7 +38,7 @@ std::size_t CommentStart(const std::string& line) {
     return std::string::npos;
 }
 
-// The expected text of `expect-text`: inside double quotes exactly as written, else as it stands.
+// The expected text of `expect-text` and `expect-log`: inside double quotes exactly as written, else as it stands.
 std::string ExpectedText(const std::string& rest) {
     if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') return rest.substr(1, rest.size() - 2);
     return rest;
@@ -156,6 +156,13 @@ std::optional<std::string> Driver::GuiPress(const std::string& caption) {
     if (!item || (item->kind != GuiItemKind::Button && item->kind != GuiItemKind::RepeatButton))
         return "no button " + Quoted(caption) + " drawn on " + Quoted(engine_.CurrentSceneName());
     engine_.GetGui().Click(caption);
+    runFrame_();
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::SharePick(const std::string& target) {
+    if (!engine_.GetHost().PickShareTarget(target))
+        return "no share sheet is open, or it has no target " + Quoted(target);
     runFrame_();
     return std::nullopt;
 }
@@ -313,10 +320,11 @@ std::optional<std::string> Driver::RunLine(const std::string& raw) {
             return "wait-requests needs a number of seconds, found " + Quoted(name);
         return WaitRequests(value);
     }
+    if (verb == "share-pick") return SharePick(name);
     if (verb == "expect-text") return ExpectText(name, ExpectedText(rest));
     if (verb == "expect-shown") return ExpectShown(name, true);
     if (verb == "expect-hidden") return ExpectShown(name, false);
-    if (verb == "expect-log") return ExpectLog(Trim(line.substr(verb.size())));
+    if (verb == "expect-log") return ExpectLog(ExpectedText(Trim(line.substr(verb.size()))));
     if (verb == "dump") return Dump(name);
     if (verb == "screenshot") return Screenshot(name);
     return "unknown step " + Quoted(verb);

@@ -48,6 +48,8 @@ public:
     std::optional<std::string> AdClose();
     /// What ads show: "banner", "interstitial" or "rewarded" is on the screen, or "none" is.
     std::optional<std::string> ExpectAd(const std::string& kind) const;
+    /// Picks a target of the open share sheet by its identifier, as the user's tap would.
+    std::optional<std::string> SharePick(const std::string& target);
     std::optional<std::string> ExpectScreen(const std::string& screen) const;
     std::optional<std::string> ExpectText(const std::string& name, const std::string& text) const;
     std::optional<std::string> ExpectShown(const std::string& name, bool shown) const;
@@ -61,7 +63,7 @@ public:
     /// Runs a script, one step per line ("#" starts a comment). Stops at the first failing step,
     /// printing it to `errors`, or when the app quits. Returns the process exit code.
     int RunScript(std::istream& script, std::ostream& errors);
-    /// Runs one script line; nothing when it passed. In `expect-text`, a text in double quotes
+    /// Runs one script line; nothing when it passed. In `expect-text` and `expect-log`, a text in double quotes
     /// is taken exactly, spaces included (`expect-text N1 ""`).
     std::optional<std::string> RunLine(const std::string& line);
 

@@ -104,4 +104,15 @@ void HeadlessHost::PlaySound(std::string_view clip, float volume) {
 
 void HeadlessHost::OpenUrl(std::string_view url) { urls_.emplace_back(url); }
 
+void HeadlessHost::AnswerShare(ShareResult result, const std::string& target) {
+    if (!shares_.empty()) shares_.back().Finish(result, target);
+}
+
+bool HeadlessHost::PickShareTarget(std::string_view target) {
+    if (shares_.empty() || !shares_.back().Open()) return false;
+    if (target == "cancel") AnswerShare(ShareResult::NotShared, "");
+    else AnswerShare(ShareResult::Shared, std::string(target));
+    return true;
+}
+
 }  // namespace varenda

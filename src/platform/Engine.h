@@ -69,6 +69,8 @@ public:
 
     /// Opens an external address in the browser.
     void OpenUrl(std::string_view url) { host_->OpenUrl(url); }
+    /// Opens the platform's share sheet; the request's callback hears how it ended.
+    void ShowShareSheet(ShareRequest request) { host_->ShowShareSheet(std::move(request)); }
 
     /// The physics world that scenes with bodies step; set up by the physics layer.
     void SetPhysics(std::unique_ptr<PhysicsWorld> world);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ShareSheet.h"
+
 namespace varenda {
 
 class Engine;
@@ -32,9 +34,16 @@ public:
     virtual void OpenUrl(std::string_view url) = 0;
     /// The screen as last drawn; only meaningful after Draw in the same frame.
     virtual std::optional<Image> CaptureScreen() = 0;
+    /// Shows the share sheet for `request`; returns at once, and the request's callback hears the
+    /// outcome when the user has chosen. A host without a sheet answers NotShared at once.
+    virtual void ShowShareSheet(ShareRequest request) { request.Finish(ShareResult::NotShared, ""); }
+    /// Picks a target of the open share sheet by its identifier, as the user's tap would (for
+    /// scripted runs); false when no sheet is open or it has no such target.
+    virtual bool PickShareTarget(std::string_view /*target*/) { return false; }
 };
 
-/// The host of headless runs: nothing is drawn; sounds and opened addresses are recorded.
+/// The host of headless runs: nothing is drawn; sounds, opened addresses and share requests are
+/// recorded. A test may give it a picture to return as the captured screen.
 class HeadlessHost : public Host {
 public:
     struct PlayedSound {
@@ -45,7 +54,17 @@ public:
     void Draw(Engine& engine) override;
     void PlaySound(std::string_view clip, float volume) override;
     void OpenUrl(std::string_view url) override;
-    std::optional<Image> CaptureScreen() override { return std::nullopt; }
+    std::optional<Image> CaptureScreen() override { return screen_; }
+    /// Keeps the request open until a test answers it with AnswerShare or PickShareTarget.
+    void ShowShareSheet(ShareRequest request) override { shares_.push_back(std::move(request)); }
+    /// "cancel" answers NotShared; any other identifier answers Shared with that target.
+    bool PickShareTarget(std::string_view target) override;
+
+    /// What CaptureScreen returns from now on (nothing: the capture fails).
+    void SetScreen(std::optional<Image> screen) { screen_ = std::move(screen); }
+    /// Answers the latest share request, as the user's choice on the sheet would.
+    void AnswerShare(ShareResult result, const std::string& target);
+    const std::vector<ShareRequest>& ShareRequests() const { return shares_; }
 
     const std::vector<PlayedSound>& Sounds() const { return sounds_; }
     const std::vector<std::string>& OpenedUrls() const { return urls_; }
@@ -53,6 +72,8 @@ public:
 private:
     std::vector<PlayedSound> sounds_;
     std::vector<std::string> urls_;
+    std::vector<ShareRequest> shares_;
+    std::optional<Image> screen_;
 };
 
 }  // namespace varenda

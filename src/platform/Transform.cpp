@@ -34,6 +34,12 @@ void Transform::Rotate(Vec3 localAxis, float degrees) {
     localRotation = (localRotation * Quat::AngleAxis(degrees, localAxis)).Normalized();
 }
 
+void Transform::Rotate(Vec3 eulerDegrees) {
+    localRotation = (localRotation * Quat::Euler(eulerDegrees.x, eulerDegrees.y, eulerDegrees.z)).Normalized();
+}
+
+void Transform::Translate(Vec3 localDelta) { localPosition = localPosition + localRotation.Rotate(localDelta); }
+
 Vec3 Transform::TransformPoint(Vec3 local) const {
     return Position() + Rotation().Rotate(local);
 }

@@ -21,6 +21,11 @@ public:
 
     /// Turns the object about one of its own axes (in its own frame, not the world's).
     void Rotate(Vec3 localAxis, float degrees);
+    /// Turns the object in its own frame by Euler angles (degrees) applied as one rotation in
+    /// the Z-X-Y order.
+    void Rotate(Vec3 eulerDegrees);
+    /// Moves the object along its own axes (unit: meter).
+    void Translate(Vec3 localDelta);
     /// Euler angles of the world rotation in degrees, Z-X-Y convention, each in [0, 360).
     Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
     /// A point given in this object's frame, in world coordinates.

@@ -16,6 +16,10 @@ enum class WidgetShape { Rectangle, Rounded, Circle };
 /// view; every other widget is drawn over it.
 enum class WidgetLayer { Overlay, Backdrop };
 
+/// A picture the front end draws itself: faint rings of lottery balls on a clear ground, a tile
+/// that repeats without a seam (for a screen's scrolling background).
+inline constexpr const char* kBallsPattern = "builtin:balls";
+
 struct Widget {
     WidgetKind kind = WidgetKind::Panel;
     /// Rectangle relative to the nearest ancestor widget, or to the canvas (unit: canvas pixel).
@@ -33,6 +37,13 @@ struct Widget {
     WidgetShape shape = WidgetShape::Rectangle;
     /// A picture file drawn inside an image, stretched to its rectangle; empty for a flat fill.
     std::string picture;
+    /// Where the picture starts inside the image, as a share of its size (unit: texture width
+    /// and height); the picture repeats, so an offset that grows scrolls it.
+    float textureOffsetX = 0;
+    float textureOffsetY = 0;
+    /// How many times the picture repeats across the image's width and down its height.
+    float textureRepeatX = 1;
+    float textureRepeatY = 1;
     WidgetLayer layer = WidgetLayer::Overlay;
 
     /// Buttons, sliders and input fields answer the user only while interactable.

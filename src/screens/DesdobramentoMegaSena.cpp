@@ -29,6 +29,7 @@ void BuildDesdobramentoMegaSena(Scene& scene) {
     GameObject& bar = ui::TitleBar(scene, "Desdobramento Mega-Sena", theme::kMegaSena);
     bar.FindChild("Titulo")->GetWidget().fontSize = 40;  // the long caption fits beside the back arrow
     ui::BackButton(scene);
+    ui::ShareButton(scene);
 
     GameObject& holder = scene.Create("MegaSenaDesdobramento");
     auto& wheel = holder.AddComponent<MegaSenaDesdobramento>();

@@ -1,10 +1,19 @@
 // The main menu and its two sub-menus: one clear button per mode, in each lottery's colour.
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "ads/ADMOB3.h"
 #include "ads/AdMobManager.h"
 #include "ads/Admob.h"
 #include "core/MenuManager.h"
+#include "extras/BackGroudRunner.h"
+#include "extras/BackGroundMovie.h"
+#include "extras/EasterEgg.h"
+#include "extras/HelpMenu.h"
+#include "extras/Helice.h"
+#include "extras/PlanetMegaSena.h"
+#include "extras/Rotator.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/ScreenRegistry.h"
@@ -66,11 +75,85 @@ void AddFooter(Scene& scene) {
               "Jogue com responsabilidade. Boa sorte!", theme::kSmallSize, theme::kTextMuted);
 }
 
-void BuildMenu(Scene& scene) {
+/// The menus' background: the plain colour, and over it faint lottery balls drifting slowly
+/// sideways.
+void AddMenuBackground(Scene& scene) {
     ui::Background(scene);
+    GameObject& balls = ui::Image(scene, "FundoBolas", nullptr, {0, 0, kCanvasWidth, kCanvasHeight}, {1, 1, 1, 0.06f});
+    Widget& w = balls.GetWidget();
+    w.layer = WidgetLayer::Backdrop;
+    w.picture = kBallsPattern;
+    // The 256-pixel tile at its own size on the canvas.
+    w.textureRepeatX = kCanvasWidth / 256;
+    w.textureRepeatY = kCanvasHeight / 256;
+    balls.AddComponent<extras::BackGroudRunner>();
+}
+
+/// The help button, and the help panel with the version and the three links.
+void AddHelp(Scene& scene) {
+    GameObject& holder = scene.Create("HelpMenu");
+    auto& help = holder.AddComponent<extras::HelpMenu>();
+    GameObject& open = ui::Button(scene, "MenuHelp", nullptr, {624, 20, 80, 80}, "?", [&help] { help.MenuHelp(); },
+                                  {1, 1, 1, 0.15f}, theme::kText, theme::kHeadingSize);
+    open.GetWidget().shape = WidgetShape::Circle;
+
+    GameObject& scrim = ui::Panel(scene, "menuHelp", nullptr, {0, 0, kCanvasWidth, kCanvasHeight}, theme::kScrim,
+                                  WidgetShape::Rectangle);
+    GameObject& card = ui::Panel(scene, "AjudaCartao", &scrim, {50, 200, 620, 890}, theme::kSurfaceRaised);
+    ui::Label(scene, "AjudaTitulo", &card, {0, 24, 620, 70}, "Ajuda", theme::kHeadingSize, theme::kAccent);
+    ui::Label(scene, "AjudaTexto", &card, {40, 100, 540, 230},
+              "Gire o Globo da Sorte e solte as bolas, ou deixe o Sorteio Automático escolher por você. "
+              "Seus últimos jogos ficam salvos no aparelho e podem ser conferidos com os resultados oficiais.",
+              theme::kBodySize, theme::kText);
+    help.versionTx = &ui::Label(scene, "versionTx", &card, {0, 340, 620, 44}, "", theme::kSmallSize, theme::kTextMuted);
+    ui::Button(scene, "RateUs", &card, {60, 410, 500, 96}, "Avalie o Varenda", [&help] { help.RateUs(); },
+               theme::kMegaSena);
+    ui::Button(scene, "Facebook", &card, {60, 526, 500, 96}, "Facebook", [&help] { help.Facebook(); },
+               Color::Hex(0x1877F2));
+    ui::Button(scene, "Instagran", &card, {60, 642, 500, 96}, "Instagram", [&help] { help.Instagran(); },
+               theme::kLotoFacil);
+    ui::Button(scene, "MenuHelpClose", &card, {160, 782, 300, 80}, "Fechar", [&help] { help.MenuHelpClose(); },
+               theme::kNeutralButton);
+    scrim.SetActive(false);
+    help.menuHelp = &scrim;
+}
+
+/// The logo, which counts taps, and the hidden message that the sixth tap shows. Where this
+/// build has the ball mini-game, the message leads to it.
+extras::EasterEgg& AddLogo(Scene& scene) {
+    GameObject& holder = scene.Create("EasterEgg");
+    auto& egg = holder.AddComponent<extras::EasterEgg>();
+    GameObject& tap = ui::Button(scene, "EasterEggBtn", nullptr, {160, 182, 400, 96}, "", [&egg] { egg.EasterEggBtn(); },
+                                 Color::Clear());
+    egg.LogoVarenda = &ui::Label(scene, "LogoVarenda", &tap, {-160, 0, kCanvasWidth, 96}, "Varenda", 84);
+    return egg;
+}
+
+void AddHiddenMessage(Scene& scene, extras::EasterEgg& egg) {
+    GameObject& scrim = ui::Panel(scene, "EasterEggMsg", nullptr, {0, 0, kCanvasWidth, kCanvasHeight}, theme::kScrim,
+                                  WidgetShape::Rectangle);
+    const bool miniGame = ScreenRegistry::Find("JogoDaBola") != nullptr;
+    const float height = miniGame ? 560 : 460;
+    GameObject& card = ui::Panel(scene, "EasterEggCartao", &scrim, {60, 380, 600, height}, theme::kSurfaceRaised);
+    ui::Label(scene, "EasterEggTitulo", &card, {0, 30, 600, 70}, "Você achou!", theme::kHeadingSize, theme::kAccent);
+    ui::Label(scene, "EasterEggTexto", &card, {40, 110, 520, 200},
+              "Seis toques no nome e a sorte sorriu: esta é a mensagem secreta do Varenda. Boa sorte nos seus jogos!",
+              theme::kBodySize);
+    Engine& engine = scene.GetEngine();
+    if (miniGame)
+        ui::Button(scene, "JogoDaBola", &card, {40, 340, 520, 80}, "Jogar a bolinha",
+                   [&engine] { engine.LoadScene("JogoDaBola"); }, theme::kMegaSena);
+    ui::Button(scene, "OkEasterEggBtn", &card, {150, height - 110, 300, 80}, "OK",
+               [&egg] { egg.OkEasterEggBtn(); }, theme::kNeutralButton);
+    scrim.SetActive(false);
+    egg.EasterEggMsg = &scrim;
+}
+
+void BuildMenu(Scene& scene) {
+    AddMenuBackground(scene);
     MenuManager& menu = AddManager(scene);
     AddDecorativeBall(scene, {280, 28, 160, 160});
-    ui::Label(scene, "NomeApp", nullptr, {0, 182, kCanvasWidth, 96}, "Varenda", 84, theme::kAccent);
+    extras::EasterEgg& egg = AddLogo(scene);
     ui::Label(scene, "Subtitulo", nullptr, {0, 274, kCanvasWidth, 44}, "Sorteios das Loterias", theme::kBodySize,
               theme::kTextMuted);
     AddButtons(scene, menu,
@@ -86,17 +169,92 @@ void BuildMenu(Scene& scene) {
                338, 108, 18);
     AddFooter(scene);
     scene.Create("ADMOB3").AddComponent<ads::ADMOB3>();
+    AddHelp(scene);
+    AddHiddenMessage(scene, egg);
     menu.MenuSair = &ui::Confirmation(scene, "MenuSair", "Deseja sair do aplicativo?", "SairSim", "Sair",
                                       [&menu] { menu.SairSim(); }, "SairNao", "Ficar", [&menu] { menu.SairNao(); });
 }
 
-void BuildSubMenu(Scene& scene, const char* title, const char* hint, const std::vector<Entry>& entries) {
-    ui::Background(scene);
+// The strip under a sub-menu's buttons where its decoration turns, in a 3D view of its own.
+constexpr Rect kDecorationArea{60, 996, 600, 130};
+
+void DecorationView(Scene& scene, Vec3 cameraAt, float fovDegrees) {
+    scene.camera.enabled = true;
+    scene.camera.position = cameraAt;
+    scene.camera.target = {0, 0, 0};
+    scene.camera.fovDegrees = fovDegrees;
+    scene.camera.background = Color::Clear();
+    scene.camera.viewport = kDecorationArea;
+}
+
+/// The Mega-Sena planet: a green globe turning slowly inside a faster ring of its letters.
+void AddPlanetMegaSena(Scene& scene) {
+    DecorationView(scene, {0, 0.7f, 4.0f}, 25);
+    auto& planet = scene.Create("PlanetMegaSena").AddComponent<extras::PlanetMegaSena>();
+    GameObject& globe = scene.Create("Planet");
+    globe.render = RenderDesc{MeshKind::Sphere, {1.3f, 1.3f, 1.3f}, theme::kMegaSena, "60", Color::White()};
+    planet.Planet = &globe;
+
+    // The ring leans a little toward the viewer; the letters turn within it.
+    GameObject& ring = scene.Create("Anel");
+    ring.transform.localRotation = Quat::Euler(10, 0, -6);
+    GameObject& letters = scene.Create("Letras", &ring);
+    planet.Letras = &letters;
+    const std::string word = "MEGA-SENA";
+    constexpr float kRadius = 1.35f;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        // Round the ring the other way from its turn, so the front letters read left to right.
+        const float degrees = -static_cast<float>(i) * 360.0f / word.size();
+        GameObject& letter = scene.Create(std::string("Letra") + word[i], &letters);
+        const float radians = degrees * 3.14159265f / 180;
+        letter.transform.localPosition = {kRadius * std::sin(radians), 0, kRadius * std::cos(radians)};
+        letter.transform.localRotation = Quat::AngleAxis(degrees, {0, 1, 0});
+        letter.render = RenderDesc{MeshKind::Box, {0.4f, 0.4f, 0.05f}, theme::kText, std::string(1, word[i]),
+                                   theme::kMegaSena};
+    }
+}
+
+/// A tumbling lottery ball, a pinwheel in the wind of luck, and far behind them the dim edge of
+/// a large ball drifting to and fro.
+void AddTumblingBallAndPinwheel(Scene& scene) {
+    DecorationView(scene, {0, 0, 6}, 20);
+    GameObject& far = scene.Create("BolaDistante");
+    far.render = RenderDesc{MeshKind::Sphere, {130, 130, 130}, Color::Hex(0x2D7FC1, 0.22f), "", Color::White()};
+    far.transform.localPosition = {-190, -110, -330};
+    far.AddComponent<extras::BackGroundMovie>();
+
+    GameObject& ball = scene.Create("BolaGirando");
+    ball.render = RenderDesc{MeshKind::Sphere, {1.3f, 1.3f, 1.3f}, Color::Hex(0xF7F4EA), "25", theme::kQuina};
+    ball.transform.localPosition = {-1.7f, 0, 0};
+    ball.AddComponent<extras::Rotator>();
+
+    // The pinwheel's own upright axis points at the viewer, so its turn about it shows.
+    GameObject& stand = scene.Create("CataVento");
+    stand.transform.localPosition = {1.7f, 0, 0};
+    stand.transform.localRotation = Quat::AngleAxis(90, {1, 0, 0});
+    GameObject& hub = scene.Create("Helice", &stand);
+    hub.AddComponent<extras::Helice>();
+    hub.render = RenderDesc{MeshKind::Sphere, {0.26f, 0.26f, 0.26f}, theme::kAccent, "", Color::White()};
+    const Color colors[] = {theme::kMegaSena, theme::kQuina, theme::kLotoFacil, theme::kLotoMania};
+    for (int i = 0; i < 4; ++i) {
+        GameObject& blade = scene.Create("Pa" + std::to_string(i + 1), &hub);
+        const float degrees = 90.0f * i;
+        const float radians = degrees * 3.14159265f / 180;
+        blade.transform.localPosition = {0.6f * std::cos(radians), 0, -0.6f * std::sin(radians)};
+        blade.transform.localRotation = Quat::AngleAxis(degrees, {0, 1, 0}) * Quat::AngleAxis(25, {1, 0, 0});
+        blade.render = RenderDesc{MeshKind::Box, {1.0f, 0.04f, 0.34f}, colors[i], "", Color::White()};
+    }
+}
+
+void BuildSubMenu(Scene& scene, const char* title, const char* hint, const std::vector<Entry>& entries,
+                  void (*decoration)(Scene&)) {
+    AddMenuBackground(scene);
     MenuManager& menu = AddManager(scene);
     ui::TitleBar(scene, title, theme::kSurface);
     ui::BackButton(scene);
     ui::Label(scene, "Dica", nullptr, {40, 150, kCanvasWidth - 80, 60}, hint, theme::kBodySize, theme::kTextMuted);
-    AddButtons(scene, menu, entries, 230, 138, 22);
+    AddButtons(scene, menu, entries, 236, 120, 16);
+    decoration(scene);
     AddFooter(scene);
 }
 
@@ -108,7 +266,8 @@ void BuildGlobodaSorte(Scene& scene) {
                      {"LotoFacilGlobo", "LotoFácil", &MenuManager::LotoFacilGlobo, theme::kLotoFacil},
                      {"LotoManiaGlobo", "LotoMania", &MenuManager::LotoManiaGlobo, theme::kLotoMania},
                      {"GloboGenerico", "Globo Genérico (00 a 99)", &MenuManager::GloboGenerico, theme::kGloboGenerico},
-                 });
+                 },
+                 AddPlanetMegaSena);
     // A standard banner at the bottom, requested as the screen opens.
     auto& anuncios = scene.Create("AdMobManager").AddComponent<ads::AdMobManager>(scene.GetEngine().GetSettings());
     scene.Create("PedirBanner").AddComponent<ui::AoIniciar>([&anuncios] { anuncios.Banner(); });
@@ -122,10 +281,11 @@ void BuildSorteioAutomatico(Scene& scene) {
                      {"LotoFacilAutomatico", "LotoFácil", &MenuManager::LotoFacilAutomatico, theme::kLotoFacil},
                      {"LotoManiaAuto", "LotoMania", &MenuManager::LotoManiaAuto, theme::kLotoMania},
                      {"DiadeSorteAutomatico", "Dia de Sorte", &MenuManager::DiadeSorteAutomatico, theme::kDiadeSorte},
-                 });
+                 },
+                 AddTumblingBallAndPinwheel);
     // A banner, and a video the player may watch to support the app; it grants nothing.
     auto& admob = scene.Create("Admob").AddComponent<ads::Admob>();
-    ui::Button(scene, "ShowRewardBasedVideo", nullptr, {60, 1040, kCanvasWidth - 120, 64},
+    ui::Button(scene, "ShowRewardBasedVideo", nullptr, {60, 908, kCanvasWidth - 120, 80},
                "▶  Apoie o Varenda: assista a um vídeo", [&admob] { admob.ShowRewardBasedVideo(); },
                theme::kSurfaceRaised, theme::kText, theme::kSmallSize);
 }

@@ -84,6 +84,7 @@ float DrawHeader(Scene& scene, const core::Modalidade& m, const std::string& tit
     ui::Background(scene);
     ui::TitleBar(scene, title, color);
     ui::BackButton(scene);
+    ui::ShareButton(scene);
 
     GameObject& card = Card(scene, nullptr, "Sorteio", 132, "Resultado oficial", color);
     ui::Label(scene, "Jogo", &card, {kPad, kBandH + 4, kCardW - 2 * kPad, 36}, "", theme::kBodySize, theme::kText,

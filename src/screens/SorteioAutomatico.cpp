@@ -250,6 +250,7 @@ void ConstruirSorteio(Scene& scene, const char* nomeDoMembro) {
     GameObject& voltar = ui::Button(scene, "Voltar", nullptr, {16, 20, 80, 80}, "<", [&menuSair] { menuSair.Voltar(); },
                                     {1, 1, 1, 0.15f}, theme::kText, theme::kHeadingSize);
     voltar.GetWidget().shape = WidgetShape::Circle;
+    ui::ShareButton(scene);
     ui::Label(scene, "Subtitulo", nullptr, {0, 128, kCanvasWidth, 50}, "Sorteio Automático", theme::kBodySize,
               theme::kTextMuted);
 

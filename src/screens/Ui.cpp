@@ -2,6 +2,7 @@
 #include "screens/Ui.h"
 
 #include "platform/Engine.h"
+#include "social/SocialShare.h"
 
 namespace varenda::ui {
 
@@ -89,6 +90,15 @@ GameObject& BackButton(Scene& scene, GameObject* parent) {
     Engine& engine = scene.GetEngine();
     GameObject& b = Button(scene, "Voltar", parent, {16, 20, 80, 80}, "<", [&engine] { engine.GetInput().PressCancel(); },
                            {1, 1, 1, 0.15f}, theme::kText, theme::kHeadingSize);
+    b.GetWidget().shape = WidgetShape::Circle;
+    return b;
+}
+
+GameObject& ShareButton(Scene& scene, GameObject* parent) {
+    auto& share = scene.Create("SocialShare").AddComponent<social::SocialShare>();
+    // "↗": the picture goes out of the app.
+    GameObject& b = Button(scene, "ShareThis", parent, {kCanvasWidth - 96, 20, 80, 80}, "\u2197",
+                           [&share] { share.ShareThis(); }, {1, 1, 1, 0.15f}, theme::kText, theme::kHeadingSize);
     b.GetWidget().shape = WidgetShape::Circle;
     return b;
 }

@@ -34,6 +34,10 @@ GameObject& TitleBar(Scene& scene, const std::string& caption, Color color);
 /// A button that produces the back input, for users without a back key; named "Voltar".
 GameObject& BackButton(Scene& scene, GameObject* parent = nullptr);
 
+/// A button in the title bar's right corner that shares a picture of the screen; named
+/// "ShareThis", with the component on an object "SocialShare".
+GameObject& ShareButton(Scene& scene, GameObject* parent = nullptr);
+
 /// A modal confirmation: a scrim over the whole screen holding a card with a question and
 /// two buttons. Starts hidden. The yes and no buttons are named `yesName` and `noName`.
 GameObject& Confirmation(Scene& scene, std::string name, const std::string& question, std::string yesName,

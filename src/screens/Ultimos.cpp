@@ -130,6 +130,7 @@ void BuildUltimos(Scene& scene) {
     ui::Background(scene);
     ui::TitleBar(scene, "Últimos Jogos", theme::kSurface);
     ui::BackButton(scene);
+    ui::ShareButton(scene);
 
     GameObject& holder = scene.Create("UltimosJogos");
     auto& u = holder.AddComponent<UltimosJogos>();

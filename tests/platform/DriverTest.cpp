@@ -34,9 +34,9 @@ TEST(Driver, StepsTimeAndComments) {
 TEST(Driver, ExpectationsReportExpectedAndFound) {
     TestApp app;
     std::string errors;
-    EXPECT_EQ(RunScript(app, "expect-text NomeApp Varenda\nexpect-hidden MenuSair\nexpect-shown NomeApp\n"), 0);
-    EXPECT_EQ(RunScript(app, "expect-text NomeApp Outro nome\n", &errors), 1);
-    EXPECT_NE(errors.find("expected text \"Outro nome\" on \"NomeApp\", found \"Varenda\""), std::string::npos) << errors;
+    EXPECT_EQ(RunScript(app, "expect-text LogoVarenda Varenda\nexpect-hidden MenuSair\nexpect-shown LogoVarenda\n"), 0);
+    EXPECT_EQ(RunScript(app, "expect-text LogoVarenda Outro nome\n", &errors), 1);
+    EXPECT_NE(errors.find("expected text \"Outro nome\" on \"LogoVarenda\", found \"Varenda\""), std::string::npos) << errors;
     EXPECT_EQ(RunScript(app, "expect-shown MenuSair\n", &errors), 1);
     EXPECT_NE(errors.find("expected \"MenuSair\" shown, found it hidden"), std::string::npos) << errors;
     app.engine().GetLog().Write("linha com espaços");
@@ -48,22 +48,22 @@ TEST(Driver, ExpectationsReportExpectedAndFound) {
 // A text in double quotes is taken exactly: leading and trailing spaces, an empty text, a "#".
 TEST(Driver, QuotedTextsAreTakenExactly) {
     TestApp app;
-    app.Find("NomeApp").SetText(" Erro # 1 ");
+    app.Find("Subtitulo").SetText(" Erro # 1 ");
     std::string errors;
     struct Case {
         const char* step;
         int code;
     } cases[] = {
-        {"expect-text NomeApp \" Erro # 1 \"", 0},
-        {"expect-text NomeApp \"Erro # 1\"", 1},
-        {"expect-text NomeApp Erro", 1},
-        {"expect-text NomeApp \"\"", 1},
+        {"expect-text Subtitulo \" Erro # 1 \"", 0},
+        {"expect-text Subtitulo \"Erro # 1\"", 1},
+        {"expect-text Subtitulo Erro", 1},
+        {"expect-text Subtitulo \"\"", 1},
     };
     for (const Case& c : cases) EXPECT_EQ(RunScript(app, std::string(c.step) + "\n"), c.code) << c.step;
-    app.Find("NomeApp").SetText("");
-    EXPECT_EQ(RunScript(app, "expect-text NomeApp \"\"  # empty\n"), 0);
-    EXPECT_EQ(RunScript(app, "expect-text NomeApp \"x\"\n", &errors), 1);
-    EXPECT_NE(errors.find("expected text \"x\" on \"NomeApp\", found \"\""), std::string::npos) << errors;
+    app.Find("Subtitulo").SetText("");
+    EXPECT_EQ(RunScript(app, "expect-text Subtitulo \"\"  # empty\n"), 0);
+    EXPECT_EQ(RunScript(app, "expect-text Subtitulo \"x\"\n", &errors), 1);
+    EXPECT_NE(errors.find("expected text \"x\" on \"Subtitulo\", found \"\""), std::string::npos) << errors;
 }
 
 TEST(Driver, WaitRequestsNeedsNothingInFlightAndANumber) {

@@ -23,7 +23,8 @@ TEST(PressTarget, MenuButtonsAnswerAndTheExitConfirmationShieldsThem) {
     Scene& menu = app.scene();
     EXPECT_EQ(NameOf(TapAt(menu, "GlobodaSorte")), "GlobodaSorte");
     EXPECT_EQ(NameOf(TapAt(menu, "EnviarMensagem")), "EnviarMensagem");
-    EXPECT_EQ(NameOf(TapAt(menu, "NomeApp")), "(nothing)");  // a title is not a control
+    EXPECT_EQ(NameOf(TapAt(menu, "Subtitulo")), "(nothing)");  // a caption is not a control
+    EXPECT_EQ(NameOf(TapAt(menu, "LogoVarenda")), "EasterEggBtn");  // the logo counts taps
 
     app.Back();  // the exit confirmation covers the screen
     ASSERT_TRUE(app.Shown("MenuSair"));

@@ -14,38 +14,19 @@
 
 #include "platform/Files.h"
 #include "platform/Host.h"
+#include "support/Pictures.h"
 #include "support/TestApp.h"
+#include "support/Xvfb.h"
 
 namespace varenda {
 namespace {
 
+using testing::DifferentShare;
+using testing::HaveXvfb;
+using testing::ReadPng;
+using testing::RunCommand;
 using testing::TempFolder;
-
-std::optional<Image> ReadPng(const std::string& path) {
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
-    png.format = PNG_FORMAT_RGB;
-    Image image;
-    image.width = static_cast<int>(png.width);
-    image.height = static_cast<int>(png.height);
-    image.rgb.resize(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr)) return std::nullopt;
-    return image;
-}
-
-// Share of pixels that differ clearly between two pictures of the same size.
-double DifferentShare(const Image& a, const Image& b) {
-    if (a.width != b.width || a.height != b.height) return 1;
-    std::size_t differ = 0, pixels = a.rgb.size() / 3;
-    for (std::size_t i = 0; i < pixels; ++i) {
-        int d = 0;
-        for (int c = 0; c < 3; ++c) d += std::abs(a.rgb[i * 3 + c] - b.rgb[i * 3 + c]);
-        if (d > 24) ++differ;
-    }
-    return static_cast<double>(differ) / pixels;
-}
+using testing::XvfbRun;
 
 std::size_t DistinctColours(const Image& image) {
     std::set<unsigned> colours;
@@ -53,20 +34,6 @@ std::size_t DistinctColours(const Image& image) {
         colours.insert(image.rgb[i] << 16 | image.rgb[i + 1] << 8 | image.rgb[i + 2]);
     return colours.size();
 }
-
-int RunCommand(const std::string& command) {
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// xvfb-run with a display number of this process's own: window tests that start at the same
-// moment would otherwise race for the first free one.
-std::string XvfbRun() {
-    return "SDL_AUDIODRIVER=dummy xvfb-run -a -n " + std::to_string(100 + ::getpid() % 800) +
-           " -s '-screen 0 720x1280x24' ";
-}
-
-bool HaveXvfb() { return RunCommand("command -v xvfb-run >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1") == 0; }
 
 TEST(WindowSmoke, WalksTheMenusInARealWindowAndCapturesThem) {
     if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps installs it)";

@@ -303,6 +303,7 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     ui::Background(scene);
     ui::TitleBar(scene, titulo, cor);
     ui::BackButton(scene);
+    ui::ShareButton(scene);
 
     scene.camera.enabled = true;
     scene.camera.position = {2.45f, -0.5f, 0};

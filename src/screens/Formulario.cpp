@@ -1,0 +1,48 @@
+// The feedback screen: name, e-mail and message fields, the send button and the notice that
+// says whether the message went.
+#include "platform/ScreenRegistry.h"
+#include "screens/Ui.h"
+#include "social/GFormularios.h"
+#include "social/SendEMail.h"
+
+namespace varenda {
+namespace {
+
+using social::GFormularios;
+
+constexpr float kMargem = 40;
+constexpr float kLargura = kCanvasWidth - 2 * kMargem;
+
+GameObject& Campo(Scene& scene, const char* nome, const char* legenda, float topo, float altura,
+                  const char* dica, int maximo, bool varias) {
+    ui::Label(scene, std::string(nome) + "Legenda", nullptr, {kMargem, topo, kLargura, 44}, legenda, theme::kBodySize,
+              theme::kText, TextAlign::Left);
+    return ui::InputField(scene, nome, nullptr, {kMargem, topo + 48, kLargura, altura}, dica, maximo, varias);
+}
+
+void BuildFormulario(Scene& scene) {
+    ui::Background(scene);
+    ui::TitleBar(scene, "Fale Conosco", theme::kSurface);
+    ui::BackButton(scene);
+
+    GameObject& holder = scene.Create("GFormularios");
+    auto& form = holder.AddComponent<GFormularios>();
+    holder.AddComponent<social::SendEMail>();
+
+    ui::Label(scene, "Introducao", nullptr, {kMargem, 136, kLargura, 96},
+              "Mande sua sugestão, dúvida ou elogio. Responderemos no e-mail informado.", theme::kBodySize,
+              theme::kTextMuted);
+    form.username = &Campo(scene, "username", "Nome", 244, 84, "Seu nome", 100, false);
+    form.email = &Campo(scene, "email", "E-mail", 392, 84, "seu@email.com", 150, false);
+    form.observacoes = &Campo(scene, "observacoes", "Mensagem", 540, 380, "Escreva aqui sua mensagem", 4000, true);
+    ui::Button(scene, "Send", nullptr, {kMargem, 990, kLargura, 104}, "Enviar", [&form] { form.Send(); },
+               theme::kMegaSena);
+    form.aviso = &ui::Label(scene, "Aviso", nullptr, {kMargem, 1110, kLargura, 110}, "", theme::kBodySize,
+                            GFormularios::kCorEnviando);
+}
+
+}  // namespace
+
+VARENDA_SCREEN("GFormulario", BuildFormulario);
+
+}  // namespace varenda
