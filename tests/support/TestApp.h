@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,6 +28,10 @@ public:
 private:
     std::string path_;
 };
+
+/// The largest program output (a log, a screen dump) that tests read back, in bytes; far
+/// above the cap on the app's own documents.
+inline constexpr std::size_t kOutputBytes = 64 << 20;
 
 /// The seed of every test app's random source.
 inline constexpr std::uint64_t kTestSeed = 20261223;
