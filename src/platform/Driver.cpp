@@ -1,8 +1,6 @@
 // The scripted driver.
 #include "platform/Driver.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -13,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/ScreenRegistry.h"
+#include "platform/ScriptStep.h"
 
 namespace varenda {
 namespace {
@@ -24,15 +23,6 @@ std::string Trim(const std::string& s) {
     if (b == std::string::npos) return {};
     std::size_t e = s.find_last_not_of(" \t\r");
     return s.substr(b, e - b + 1);
-}
-
-// Splits "verb NAME rest of line" into its three parts; rest keeps its inner spaces.
-void Split(const std::string& line, std::string& verb, std::string& name, std::string& rest) {
-    std::istringstream in(line);
-    in >> verb >> name;
-    std::getline(in, rest);
-    if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
-    while (!rest.empty() && (rest.back() == '\r' || rest.back() == ' ')) rest.pop_back();
 }
 
 const char* KindName(WidgetKind kind) {
@@ -81,9 +71,16 @@ void Driver::Frames(long count) {
     for (long i = 0; i < count && !engine_.QuitRequested(); ++i) runFrame_();
 }
 
-void Driver::Wait(double seconds) {
-    double until = engine_.GetTime().time + seconds;
-    while (engine_.GetTime().time + 1e-6 < until && !engine_.QuitRequested()) runFrame_();
+std::optional<std::string> Driver::Wait(double seconds) {
+    const double until = engine_.GetTime().time + seconds;
+    // A frame time too small for the wait would run it practically forever.
+    for (long frames = 0; engine_.GetTime().time + 1e-6 < until && !engine_.QuitRequested(); ++frames) {
+        if (frames >= static_cast<long>(kMaxScriptFrames))
+            return "waiting " + std::to_string(seconds) + " s takes more than " +
+                   std::to_string(static_cast<long>(kMaxScriptFrames)) + " frames at this frame time";
+        runFrame_();
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> Driver::Slider(const std::string& name, float value) {
@@ -171,46 +168,28 @@ std::optional<std::string> Driver::Screenshot(const std::string& path) {
     return std::nullopt;
 }
 
-std::optional<std::string> Driver::RunLine(const std::string& raw) {
-    std::string line = raw;
-    if (std::size_t hash = line.find('#'); hash != std::string::npos) {
-        // "#" starts a comment only at the start of a word, so texts may hold "#1".
-        if (hash == 0 || line[hash - 1] == ' ' || line[hash - 1] == '\t') line.resize(hash);
-    }
-    line = Trim(line);
-    if (line.empty()) return std::nullopt;
-
-    std::string verb, name, rest;
-    Split(line, verb, name, rest);
-    auto number = [&](const std::string& text, double& out) {
-        char* end = nullptr;
-        out = std::strtod(text.c_str(), &end);
-        return !text.empty() && end && *end == '\0' && std::isfinite(out);
-    };
-
-    if (verb == "load") return Load(name);
-    if (verb == "press") return Press(name);
+std::optional<std::string> Driver::RunLine(const std::string& line) {
+    ScriptStep step;
+    if (std::optional<std::string> error = ParseScriptLine(line, step)) return error;
+    const std::string& verb = step.verb;
+    if (verb.empty()) return std::nullopt;
+    if (verb == "load") return Load(step.name);
+    if (verb == "press") return Press(step.name);
     if (verb == "back") return Back();
-    if (verb == "frames" || verb == "wait") {
-        double value = 0;
-        if (!number(name, value) || value < 0) return verb + " needs a number, found " + Quoted(name);
-        if (verb == "frames") Frames(static_cast<long>(value));
-        else Wait(value);
+    if (verb == "frames") {
+        Frames(static_cast<long>(step.number));
         return std::nullopt;
     }
-    if (verb == "slider") {
-        double value = 0;
-        if (!number(rest, value)) return "slider needs a value, found " + Quoted(rest);
-        return Slider(name, static_cast<float>(value));
-    }
-    if (verb == "type") return Type(name, rest);
-    if (verb == "expect-screen") return ExpectScreen(name);
-    if (verb == "expect-text") return ExpectText(name, rest);
-    if (verb == "expect-shown") return ExpectShown(name, true);
-    if (verb == "expect-hidden") return ExpectShown(name, false);
-    if (verb == "expect-log") return ExpectLog(Trim(line.substr(verb.size())));
-    if (verb == "dump") return Dump(name);
-    if (verb == "screenshot") return Screenshot(name);
+    if (verb == "wait") return Wait(step.number);
+    if (verb == "slider") return Slider(step.name, static_cast<float>(step.number));
+    if (verb == "type") return Type(step.name, step.rest);
+    if (verb == "expect-screen") return ExpectScreen(step.name);
+    if (verb == "expect-text") return ExpectText(step.name, step.rest);
+    if (verb == "expect-shown") return ExpectShown(step.name, true);
+    if (verb == "expect-hidden") return ExpectShown(step.name, false);
+    if (verb == "expect-log") return ExpectLog(step.argument);
+    if (verb == "dump") return Dump(step.name);
+    if (verb == "screenshot") return Screenshot(step.name);
     return "unknown step " + Quoted(verb);
 }
 

@@ -28,7 +28,9 @@ public:
     std::optional<std::string> Press(const std::string& button);
     std::optional<std::string> Back();
     void Frames(long count);
-    void Wait(double seconds);
+    /// Runs frames until `seconds` have passed; refuses a wait that needs more frames than
+    /// one `frames` step may run.
+    std::optional<std::string> Wait(double seconds);
     std::optional<std::string> Slider(const std::string& name, float value);
     std::optional<std::string> Type(const std::string& name, const std::string& text);
     std::optional<std::string> ExpectScreen(const std::string& screen) const;

@@ -53,7 +53,9 @@ public:
     void Press(const std::string& button);
     void Back();
     void Frames(long count = 1) { driver_->Frames(count); }
-    void Wait(double seconds) { driver_->Wait(seconds); }
+    void Wait(double seconds) {
+        if (auto error = driver_->Wait(seconds)) ADD_FAILURE() << *error;
+    }
     void Slider(const std::string& name, float value);
     void Type(const std::string& name, const std::string& text);
 
