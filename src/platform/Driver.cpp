@@ -16,15 +16,6 @@
 namespace varenda {
 namespace {
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-
-std::string Trim(const std::string& s) {
-    std::size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return {};
-    std::size_t e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
-
 const char* KindName(WidgetKind kind) {
     switch (kind) {
         case WidgetKind::Label: return "label";

@@ -9,15 +9,6 @@
 namespace varenda {
 namespace {
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-
-std::string Trim(const std::string& s) {
-    std::size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return {};
-    std::size_t e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
-
 bool Number(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
@@ -32,6 +23,15 @@ std::string Plain(double value) {
 }
 
 }  // namespace
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string Trim(const std::string& s) {
+    std::size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    std::size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
 
 std::optional<std::string> ParseScriptLine(const std::string& raw, ScriptStep& step) {
     step = ScriptStep{};

@@ -26,6 +26,11 @@ struct ScriptStep {
     double number = 0;
 };
 
+/// The text in double quotes, as script errors show names and texts.
+std::string Quoted(const std::string& text);
+/// The text without the spaces, tabs and carriage returns around it.
+std::string Trim(const std::string& text);
+
 /// Reads one script line. Returns the error text for a line whose number is missing, not a
 /// finite number, or beyond its bound; the step is then not to be run.
 std::optional<std::string> ParseScriptLine(const std::string& line, ScriptStep& step);
