@@ -26,7 +26,7 @@ public:
     const std::string& CachePath() const { return cache_; }
 
     /// The whole content of a regular file of at most `maxBytes` bytes, or nothing. A symlink,
-    /// FIFO, device or folder at `path` is refused without being opened for reading, and the
+    /// FIFO, device or folder at `path` is refused without a byte of it being read, and the
     /// read never blocks and never grows beyond `maxBytes`.
     static std::optional<std::string> Read(const std::string& path, std::size_t maxBytes = kMaxDocumentBytes);
     /// Replaces the file with `contents`: a fresh private temporary file beside it (never a
