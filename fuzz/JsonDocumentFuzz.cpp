@@ -48,9 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [key, value] : tree.items()) {
         std::optional<std::string> member = object->Text(key);
         Require(object->Has(key));
-        if (value.is_string()) Require(member == value.get<std::string>());
-        else if (value.is_structured()) Require(!member);
+        const varenda::JsonKind kind = object->Members().at(key).kind;
+        if (value.is_string()) Require(member == value.get<std::string>() && kind == varenda::JsonKind::String);
+        else if (value.is_structured()) Require(!member && (kind == varenda::JsonKind::Array) == value.is_array());
         else Require(member && nlohmann::json::parse(*member) == value);
+        if (value.is_number_float()) Require(kind == varenda::JsonKind::Float);
     }
     return 0;
 }

@@ -15,12 +15,12 @@ class DepthChecker : public nlohmann::json_sax<json> {
 public:
     explicit DepthChecker(int maxDepth) : maxDepth_(maxDepth) {}
 
-    bool null() override { return Value("null"); }
-    bool boolean(bool value) override { return Value(value ? "true" : "false"); }
-    bool number_integer(number_integer_t value) override { return Value(std::to_string(value)); }
-    bool number_unsigned(number_unsigned_t value) override { return Value(std::to_string(value)); }
-    bool number_float(number_float_t, const string_t& text) override { return Value(text); }
-    bool string(string_t& value) override { return Value(std::move(value)); }
+    bool null() override { return Value(JsonKind::Null, "null"); }
+    bool boolean(bool value) override { return Value(JsonKind::Boolean, value ? "true" : "false"); }
+    bool number_integer(number_integer_t value) override { return Value(JsonKind::Integer, std::to_string(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return Value(JsonKind::Integer, std::to_string(value)); }
+    bool number_float(number_float_t, const string_t& text) override { return Value(JsonKind::Float, text); }
+    bool string(string_t& value) override { return Value(JsonKind::String, std::move(value)); }
     bool binary(binary_t&) override { return false; }
     bool start_object(std::size_t) override { return Open(true); }
     bool key(string_t& key) override {
@@ -35,16 +35,16 @@ public:
     bool TopIsObject() const { return topIsObject_; }
 
 protected:
-    virtual void Member(std::string&, std::optional<std::string>) {}
+    virtual void Member(std::string&, JsonMember) {}
 
 private:
-    bool Value(std::string text) {
-        if (depth_ == 1 && topIsObject_) Member(key_, std::move(text));
+    bool Value(JsonKind kind, std::string text) {
+        if (depth_ == 1 && topIsObject_) Member(key_, JsonMember{kind, std::move(text)});
         return true;
     }
     bool Open(bool object) {
         if (depth_ == 0) topIsObject_ = object;
-        else if (depth_ == 1 && topIsObject_) Member(key_, std::nullopt);
+        else if (depth_ == 1 && topIsObject_) Member(key_, JsonMember{object ? JsonKind::Object : JsonKind::Array, {}});
         return ++depth_ <= maxDepth_;
     }
     bool Close() {
@@ -73,9 +73,7 @@ public:
     JsonObject object;
 
 private:
-    void Member(std::string& key, std::optional<std::string> text) override {
-        object.members_.insert_or_assign(key, std::move(text));
-    }
+    void Member(std::string& key, JsonMember member) override { object.members_.insert_or_assign(key, std::move(member)); }
 };
 
 bool IsJsonDocument(std::string_view text, int maxDepth) {
@@ -92,7 +90,7 @@ std::optional<JsonObject> JsonObject::Parse(std::string_view text, int maxDepth)
 std::optional<std::string> JsonObject::Text(std::string_view key) const {
     auto it = members_.find(key);
     if (it == members_.end()) return std::nullopt;
-    return it->second;
+    return it->second.text;
 }
 
 bool JsonObject::Has(std::string_view key) const { return members_.find(key) != members_.end(); }

@@ -21,6 +21,16 @@ inline constexpr int kMaxJsonDepth = 64;
 /// white space after it) whose arrays and objects nest at most `maxDepth` deep.
 bool IsJsonDocument(std::string_view text, int maxDepth = kMaxJsonDepth);
 
+/// What kind of JSON value a member holds.
+enum class JsonKind { String, Integer, Float, Boolean, Null, Array, Object };
+
+/// One top-level member: its kind, and its text for every kind but arrays and objects.
+struct JsonMember {
+    JsonKind kind = JsonKind::Null;
+    /// A string as it stands; a number as written ("-12", "2.5e3"); "true", "false", "null".
+    std::optional<std::string> text;
+};
+
 /// The top-level members of a JSON object document.
 class JsonObject {
 public:
@@ -34,11 +44,12 @@ public:
     /// Whether the member is there, whatever its value.
     bool Has(std::string_view key) const;
     std::size_t Size() const { return members_.size(); }
+    /// Every member by key, in key order.
+    const std::map<std::string, JsonMember, std::less<>>& Members() const { return members_; }
 
 private:
     friend class JsonObjectBuilder;
-    // Arrays and objects are held as absent texts: kept only as present.
-    std::map<std::string, std::optional<std::string>, std::less<>> members_;
+    std::map<std::string, JsonMember, std::less<>> members_;
 };
 
 /// A JSON object document read from a file with `Files::Read`; nothing on any refusal (missing,

@@ -54,6 +54,15 @@ TEST(JsonDocument, ObjectKeepsMemberTextsAndSkipsNestedValues) {
     EXPECT_EQ(doc->Text("o"), std::nullopt);
     EXPECT_FALSE(doc->Has("dentro"));
     EXPECT_EQ(doc->Size(), 8u);
+    const auto kind = [&](const char* key) { return doc->Members().at(key).kind; };
+    EXPECT_EQ(kind("s"), JsonKind::String);
+    EXPECT_EQ(kind("i"), JsonKind::Integer);
+    EXPECT_EQ(kind("u"), JsonKind::Integer);
+    EXPECT_EQ(kind("f"), JsonKind::Float);
+    EXPECT_EQ(kind("t"), JsonKind::Boolean);
+    EXPECT_EQ(kind("z"), JsonKind::Null);
+    EXPECT_EQ(kind("a"), JsonKind::Array);
+    EXPECT_EQ(kind("o"), JsonKind::Object);
     // Not an object, or an object whose member goes one level past the limit.
     for (const std::string& text : {std::string("[]"), std::string("\"x\""), std::string("7"), std::string("null"),
                                     "{\"a\":" + Nested(kMaxJsonDepth) + "}"})
