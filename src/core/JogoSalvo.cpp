@@ -7,8 +7,6 @@
 #include <cstdlib>
 #include <limits>
 
-#include <nlohmann/json.hpp>
-
 #include "core/Catalogo.h"
 #include "platform/Engine.h"
 
@@ -68,23 +66,16 @@ std::string TextoDoJogo(const JogoSalvo& jogo) {
 }
 
 std::optional<DocumentoSalvo> DocumentoSalvo::Ler(std::string_view texto) {
-    nlohmann::json doc = nlohmann::json::parse(texto, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
-    DocumentoSalvo result;
-    for (auto& [key, value] : doc.items())
-        result.membros_[key] = value.is_string() ? value.get<std::string>() : value.dump();
-    return result;
+    std::optional<JsonObject> membros = JsonObject::Parse(texto);
+    if (!membros) return std::nullopt;
+    return DocumentoSalvo(std::move(*membros));
 }
 
-std::optional<std::string> DocumentoSalvo::Texto(std::string_view chave) const {
-    auto it = membros_.find(chave);
-    if (it == membros_.end()) return std::nullopt;
-    return it->second;
-}
+std::optional<std::string> DocumentoSalvo::Texto(std::string_view chave) const { return membros_.Text(chave); }
 
 int DocumentoSalvo::Inteiro(std::string_view chave) const {
-    auto it = membros_.find(chave);
-    return it == membros_.end() ? 0 : InteiroDoTexto(it->second);
+    std::optional<std::string> texto = membros_.Text(chave);
+    return texto ? InteiroDoTexto(*texto) : 0;
 }
 
 int InteiroDoTexto(std::string_view texto) {
@@ -136,10 +127,12 @@ bool SalvarJogo(Engine& engine, std::string_view arquivo, const JogoSalvo& jogo)
 }
 
 std::optional<DocumentoSalvo> LerJogo(Engine& engine, std::string_view arquivo) {
-    std::optional<std::string> texto = Files::Read(engine.GetFiles().DataPath() + std::string(arquivo));
-    std::optional<DocumentoSalvo> doc = texto ? DocumentoSalvo::Ler(*texto) : std::nullopt;
-    if (!doc) engine.GetLog().Write(LinhaNaoEncontrado(arquivo));
-    return doc;
+    std::optional<JsonObject> membros = ReadJsonObject(engine.GetFiles().DataPath() + std::string(arquivo));
+    if (!membros) {
+        engine.GetLog().Write(LinhaNaoEncontrado(arquivo));
+        return std::nullopt;
+    }
+    return DocumentoSalvo(std::move(*membros));
 }
 
 }  // namespace varenda::core

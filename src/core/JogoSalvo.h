@@ -2,11 +2,12 @@
 // in one fixed text form and read back by the last-games and results screens.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/JsonDocument.h"
 
 namespace varenda {
 class Engine;
@@ -29,20 +30,25 @@ struct JogoSalvo {
 /// The exact file text: compact JSON, "JogoNome", then "n1", "n2", ..., then "Mes".
 std::string TextoDoJogo(const JogoSalvo& jogo);
 
-/// A saved-game document as read: every top-level member, its value as text.
+/// A saved-game document as read: the top-level members of one JSON object.
 class DocumentoSalvo {
 public:
-    /// The document in `texto`, or nothing when it does not parse or is not a JSON object.
+    /// The document in `texto`, or nothing when it is not one JSON document (within the
+    /// reader's nesting limit) or its top-level value is not an object.
     static std::optional<DocumentoSalvo> Ler(std::string_view texto);
 
-    /// The member's text (a JSON string as it stands, any other value as JSON), or nothing.
+    /// The member's text (a string as it stands, a number, true, false or null as written),
+    /// or nothing when it is absent or an array or object.
     std::optional<std::string> Texto(std::string_view chave) const;
     /// The member as a whole number: 0 when missing or not a number; otherwise the decimal
     /// value cut toward zero (" 7 " is 7, "1e1" is 10, "-3.9" is -3).
     int Inteiro(std::string_view chave) const;
 
 private:
-    std::map<std::string, std::string, std::less<>> membros_;
+    explicit DocumentoSalvo(JsonObject membros) : membros_(std::move(membros)) {}
+    friend std::optional<DocumentoSalvo> LerJogo(Engine& engine, std::string_view arquivo);
+
+    JsonObject membros_;
 };
 
 /// A decimal text as a whole number, as saved-game numbers are read: white space around it,
@@ -56,8 +62,9 @@ std::string LinhaNaoEncontrado(std::string_view arquivo);
 /// folder. Returns false when the write failed; the previous file is then left as it was.
 bool SalvarJogo(Engine& engine, std::string_view arquivo, const JogoSalvo& jogo);
 
-/// Reads a saved-game file from the data folder. On a missing, unreadable or malformed file,
-/// writes the file's not-found line to the debug log and returns nothing.
+/// Reads a saved-game file from the data folder. On a missing, unreadable or malformed file
+/// (also one that is not a regular file, or larger than any saved game can be), writes the
+/// file's not-found line to the debug log and returns nothing.
 std::optional<DocumentoSalvo> LerJogo(Engine& engine, std::string_view arquivo);
 
 }  // namespace varenda::core

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonDocument.h"
+
 namespace varenda::feed {
 namespace {
 
@@ -99,6 +101,8 @@ std::optional<std::string> MesAbreviado(std::string_view nome) {
 }
 
 Conversao Converter(std::string_view oficial, std::optional<Chave> esperado) {
+    // Checked first, so the tree below is never deeper than the reader's nesting limit.
+    if (!IsJsonDocument(oficial)) return Recusa("not JSON");
     nlohmann::json doc = nlohmann::json::parse(oficial, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) return Recusa("not JSON");
     if (!doc.is_object()) return Recusa("not a JSON object");

@@ -18,6 +18,7 @@
 
 #include "feed/Feed.h"
 #include "feed/FeedSettings.h"
+#include "platform/Files.h"
 #include "platform/Http.h"
 
 namespace fs = std::filesystem;
@@ -44,12 +45,12 @@ Lido Buscar(Http& http, const std::string& url) {
     return {request.Response().body, {}};
 }
 
+// An official document is a few kilobytes; a source that is not a regular file of at most a
+// megabyte is refused rather than read.
 Lido LerArquivo(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, "cannot be read"};
-    std::stringstream s;
-    s << in.rdbuf();
-    return {s.str(), {}};
+    std::optional<std::string> texto = Files::Read(path, 1 << 20);
+    if (!texto) return {std::nullopt, "cannot be read (not a regular file of at most 1 MB)"};
+    return {std::move(*texto), {}};
 }
 
 bool EhEndereco(const std::string& s) { return s.rfind("http://", 0) == 0 || s.rfind("https://", 0) == 0; }

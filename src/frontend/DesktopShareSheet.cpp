@@ -86,7 +86,9 @@ std::optional<std::string> PicturesFolder() {
 }
 
 std::optional<std::string> SaveIntoFolder(const std::string& file, const std::string& folder) {
-    std::optional<std::string> bytes = Files::Read(file);
+    // A screenshot is a few megabytes at most, even of a large window; never a document's size.
+    constexpr std::size_t kMaxPictureBytes = 64 << 20;
+    std::optional<std::string> bytes = Files::Read(file, kMaxPictureBytes);
     if (!bytes) return std::nullopt;
     std::error_code error;
     std::filesystem::create_directories(folder, error);

@@ -2,8 +2,6 @@
 #include "platform/Driver.h"
 
 #include <chrono>
-#include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -14,43 +12,15 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/ScreenRegistry.h"
+#include "platform/ScriptStep.h"
 
 namespace varenda {
 namespace {
-
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-
-std::string Trim(const std::string& s) {
-    std::size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return {};
-    std::size_t e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
-
-// Where a "#" comment starts: at the start of a word and outside double quotes, so texts may
-// hold "#1" and a quoted text may hold " #".
-std::size_t CommentStart(const std::string& line) {
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '"') quoted = !quoted;
-        else if (line[i] == '#' && !quoted && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return i;
-    }
-    return std::string::npos;
-}
 
 // The expected text of `expect-text` and `expect-log`: inside double quotes exactly as written, else as it stands.
 std::string ExpectedText(const std::string& rest) {
     if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') return rest.substr(1, rest.size() - 2);
     return rest;
-}
-
-// Splits "verb NAME rest of line" into its three parts; rest keeps its inner spaces.
-void Split(const std::string& line, std::string& verb, std::string& name, std::string& rest) {
-    std::istringstream in(line);
-    in >> verb >> name;
-    std::getline(in, rest);
-    if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
-    while (!rest.empty() && (rest.back() == '\r' || rest.back() == ' ')) rest.pop_back();
 }
 
 const char* KindName(WidgetKind kind) {
@@ -102,9 +72,16 @@ void Driver::Frames(long count) {
     for (long i = 0; i < count && !engine_.QuitRequested(); ++i) runFrame_();
 }
 
-void Driver::Wait(double seconds) {
-    double until = engine_.GetTime().time + seconds;
-    while (engine_.GetTime().time + 1e-6 < until && !engine_.QuitRequested()) runFrame_();
+std::optional<std::string> Driver::Wait(double seconds) {
+    const double until = engine_.GetTime().time + seconds;
+    // A frame time too small for the wait would run it practically forever.
+    for (long frames = 0; engine_.GetTime().time + 1e-6 < until && !engine_.QuitRequested(); ++frames) {
+        if (frames >= static_cast<long>(kMaxScriptFrames))
+            return "waiting " + std::to_string(seconds) + " s takes more than " +
+                   std::to_string(static_cast<long>(kMaxScriptFrames)) + " frames at this frame time";
+        runFrame_();
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> Driver::WaitRequests(double seconds) {
@@ -160,13 +137,6 @@ std::optional<std::string> Driver::GuiPress(const std::string& caption) {
     return std::nullopt;
 }
 
-std::optional<std::string> Driver::SharePick(const std::string& target) {
-    if (!engine_.GetHost().PickShareTarget(target))
-        return "no share sheet is open, or it has no target " + Quoted(target);
-    runFrame_();
-    return std::nullopt;
-}
-
 std::optional<std::string> Driver::GuiHold(const std::string& caption, long frames) {
     const GuiItem* item = engine_.GetGui().Find(caption);
     if (!item || item->kind != GuiItemKind::RepeatButton)
@@ -205,6 +175,13 @@ std::optional<std::string> Driver::ExpectAd(const std::string& kind) const {
     }
     if (kind == "none" && shown.empty()) return std::nullopt;
     return "expected ad " + Quoted(kind) + ", shown: " + (shown.empty() ? "none" : shown);
+}
+
+std::optional<std::string> Driver::SharePick(const std::string& target) {
+    if (!engine_.GetHost().PickShareTarget(target))
+        return "no share sheet is open, or it has no target " + Quoted(target);
+    runFrame_();
+    return std::nullopt;
 }
 
 std::optional<std::string> Driver::ExpectScreen(const std::string& screen) const {
@@ -272,61 +249,37 @@ std::optional<std::string> Driver::Screenshot(const std::string& path) {
     return std::nullopt;
 }
 
-std::optional<std::string> Driver::RunLine(const std::string& raw) {
-    std::string line = raw;
-    if (std::size_t hash = CommentStart(line); hash != std::string::npos) line.resize(hash);
-    line = Trim(line);
-    if (line.empty()) return std::nullopt;
-
-    std::string verb, name, rest;
-    Split(line, verb, name, rest);
-    auto number = [&](const std::string& text, double& out) {
-        char* end = nullptr;
-        out = std::strtod(text.c_str(), &end);
-        return !text.empty() && end && *end == '\0' && std::isfinite(out);
-    };
-
-    if (verb == "load") return Load(name);
-    if (verb == "press") return Press(name);
+std::optional<std::string> Driver::RunLine(const std::string& line) {
+    ScriptStep step;
+    if (std::optional<std::string> error = ParseScriptLine(line, step)) return error;
+    const std::string& verb = step.verb;
+    if (verb.empty()) return std::nullopt;
+    if (verb == "load") return Load(step.name);
+    if (verb == "press") return Press(step.name);
     if (verb == "back") return Back();
-    if (verb == "frames" || verb == "wait") {
-        double value = 0;
-        if (!number(name, value) || value < 0) return verb + " needs a number, found " + Quoted(name);
-        if (verb == "frames") Frames(static_cast<long>(value));
-        else Wait(value);
+    if (verb == "frames") {
+        Frames(static_cast<long>(step.number));
         return std::nullopt;
     }
-    if (verb == "slider") {
-        double value = 0;
-        if (!number(rest, value)) return "slider needs a value, found " + Quoted(rest);
-        return Slider(name, static_cast<float>(value));
-    }
-    if (verb == "type") return Type(name, rest);
+    if (verb == "wait") return Wait(step.number);
+    if (verb == "slider") return Slider(step.name, static_cast<float>(step.number));
+    if (verb == "type") return Type(step.name, step.rest);
     // Captions may hold blanks: they run to the end of the line.
-    if (verb == "gui-press") return GuiPress(Trim(line.substr(verb.size())));
-    if (verb == "gui-hold") {
-        double frames = 0;
-        if (!number(name, frames) || frames < 1) return "gui-hold needs a number of frames, found " + Quoted(name);
-        return GuiHold(rest, static_cast<long>(frames));
-    }
+    if (verb == "gui-press") return GuiPress(step.argument);
+    if (verb == "gui-hold") return GuiHold(step.rest, static_cast<long>(step.number));
     if (verb == "ad-tap") return AdTap();
     if (verb == "ad-close") return AdClose();
-    if (verb == "expect-ad") return ExpectAd(name);
-    if (verb == "expect-gui") return ExpectGui(Trim(line.substr(verb.size())));
-    if (verb == "expect-screen") return ExpectScreen(name);
-    if (verb == "wait-requests") {
-        double value = 10;
-        if (!name.empty() && (!number(name, value) || value < 0))
-            return "wait-requests needs a number of seconds, found " + Quoted(name);
-        return WaitRequests(value);
-    }
-    if (verb == "share-pick") return SharePick(name);
-    if (verb == "expect-text") return ExpectText(name, ExpectedText(rest));
-    if (verb == "expect-shown") return ExpectShown(name, true);
-    if (verb == "expect-hidden") return ExpectShown(name, false);
-    if (verb == "expect-log") return ExpectLog(ExpectedText(Trim(line.substr(verb.size()))));
-    if (verb == "dump") return Dump(name);
-    if (verb == "screenshot") return Screenshot(name);
+    if (verb == "expect-ad") return ExpectAd(step.name);
+    if (verb == "expect-gui") return ExpectGui(step.argument);
+    if (verb == "expect-screen") return ExpectScreen(step.name);
+    if (verb == "wait-requests") return WaitRequests(step.number);
+    if (verb == "share-pick") return SharePick(step.name);
+    if (verb == "expect-text") return ExpectText(step.name, ExpectedText(step.rest));
+    if (verb == "expect-shown") return ExpectShown(step.name, true);
+    if (verb == "expect-hidden") return ExpectShown(step.name, false);
+    if (verb == "expect-log") return ExpectLog(ExpectedText(step.argument));
+    if (verb == "dump") return Dump(step.name);
+    if (verb == "screenshot") return Screenshot(step.name);
     return "unknown step " + Quoted(verb);
 }
 

@@ -28,7 +28,9 @@ public:
     std::optional<std::string> Press(const std::string& button);
     std::optional<std::string> Back();
     void Frames(long count);
-    void Wait(double seconds);
+    /// Runs frames until `seconds` have passed; refuses a wait that needs more frames than
+    /// one `frames` step may run.
+    std::optional<std::string> Wait(double seconds);
     /// Runs frames until no HTTP request of the screen is in flight, for at most `seconds` of
     /// real time (a real server answers in real time, while headless frames are simulated),
     /// then one frame more, so that per-frame displays show the answers; an error when requests

@@ -3,8 +3,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/JsonDocument.h"
 
 namespace varenda::results {
 
@@ -26,18 +29,15 @@ std::string DecimalSimples(double valor) {
 }
 
 std::optional<ResultadoOficial> LerResultado(std::string_view texto) {
-    nlohmann::json doc = nlohmann::json::parse(texto, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    std::optional<JsonObject> doc = JsonObject::Parse(texto);
+    if (!doc) return std::nullopt;
     ResultadoOficial resultado;
-    for (auto& [chave, valor] : doc.items()) {
-        if (valor.is_null()) continue;
+    for (const auto& [chave, valor] : doc->Members()) {
+        // Arrays and objects carry no text that a results page could show or compare.
+        if (valor.kind == JsonKind::Null || !valor.text) continue;
         ResultadoOficial::Membro& membro = resultado.membros_[chave];
-        std::string& texto = membro.texto;
-        membro.string = valor.is_string();
-        if (valor.is_string()) texto = valor.get<std::string>();
-        else if (valor.is_number_integer()) texto = valor.dump();
-        else if (valor.is_number_float()) texto = DecimalSimples(valor.get<double>());
-        else texto = valor.dump();
+        membro.string = valor.kind == JsonKind::String;
+        membro.texto = valor.kind == JsonKind::Float ? DecimalSimples(std::strtod(valor.text->c_str(), nullptr)) : *valor.text;
     }
     return resultado;
 }

@@ -31,6 +31,40 @@ TEST(Driver, StepsTimeAndComments) {
     EXPECT_NE(errors.find("unknown step \"jump\""), std::string::npos);
 }
 
+TEST(Driver, CountsDurationsAndValuesBeyondTheirBoundsAreRefusedBeforeRunning) {
+    TestApp app;
+    struct Row {
+        const char* line;
+        const char* error;
+    };
+    for (Row r : {Row{"frames 1e19", "frames 1e19 is more than 1000000 frames"},
+                  Row{"frames 1000001", "frames 1000001 is more than 1000000 frames"},
+                  Row{"wait 1e9", "wait 1e9 is more than 3600 seconds"},
+                  Row{"wait -1", "wait needs a number, found \"-1\""},
+                  Row{"frames nan", "frames needs a number, found \"nan\""},
+                  Row{"slider NBolas 1e300", "slider needs a value, found \"1e300\""}}) {
+        std::string errors;
+        EXPECT_EQ(RunScript(app, std::string(r.line) + "\n", &errors), 1) << r.line;
+        EXPECT_NE(errors.find(r.error), std::string::npos) << errors;
+    }
+    EXPECT_EQ(app.engine().GetTime().frameCount, 0) << "no refused step ran a frame";
+}
+
+TEST(Driver, AWaitThatNeedsTooManyFramesStopsWithAnError) {
+    TestApp app("Menu", 1e-6f);
+    std::optional<std::string> error = app.driver().Wait(3600);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("more than 1000000 frames"), std::string::npos) << *error;
+}
+
+TEST(Driver, TheBinaryExitsWithOneOnAnOutOfRangeCount) {
+    testing::TempFolder data;
+    std::string errors;
+    EXPECT_EQ(testing::RunBinary("frames 1e19\n", data.Path(), &errors), 1);
+    EXPECT_NE(errors.find("script line 1: frames 1e19\n  frames 1e19 is more than 1000000 frames"), std::string::npos)
+        << errors;
+}
+
 TEST(Driver, ExpectationsReportExpectedAndFound) {
     TestApp app;
     std::string errors;

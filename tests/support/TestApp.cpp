@@ -78,7 +78,7 @@ int RunBinary(const std::string& script, const std::string& dataDir, std::string
     std::string command = std::string("'") + VARENDA_BINARY + "' --headless --data-dir '" + dataDir + "' --script '" +
                           scriptPath + "' " + extraArgs + " 2>'" + errPath + "'";
     int status = std::system(command.c_str());
-    if (errors) *errors = Files::Read(errPath).value_or("");
+    if (errors) *errors = Files::Read(errPath, kOutputBytes).value_or("");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

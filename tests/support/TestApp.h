@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,6 +29,10 @@ private:
     std::string path_;
 };
 
+/// The largest program output (a log, a screen dump) that tests read back, in bytes; far
+/// above the cap on the app's own documents.
+inline constexpr std::size_t kOutputBytes = 64 << 20;
+
 /// The seed of every test app's random source.
 inline constexpr std::uint64_t kTestSeed = 20261223;
 
@@ -50,7 +55,9 @@ public:
     void Press(const std::string& button);
     void Back();
     void Frames(long count = 1) { driver_->Frames(count); }
-    void Wait(double seconds) { driver_->Wait(seconds); }
+    void Wait(double seconds) {
+        if (auto error = driver_->Wait(seconds)) ADD_FAILURE() << *error;
+    }
     void Slider(const std::string& name, float value);
     void Type(const std::string& name, const std::string& text);
 

@@ -1,6 +1,11 @@
 // The last-games screen: every saved game read when the screen opens, shown number by number,
 // missing files logged in order, and the ways out to the menu and the results screens.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -287,6 +292,79 @@ TEST(UltimosJogos, EveryNumberHasItsOwnReadableCellOnItsPage) {
             EXPECT_LE(object->CanvasRect().y + object->CanvasRect().h, buttonsTop) << object->Name();
         }
     }
+}
+
+/// A value nested `depth` arrays deep: [[[ … "04" … ]]].
+std::string Nested(int depth) { return std::string(depth, '[') + "\"04\"" + std::string(depth, ']'); }
+
+// Files that a user, another program or a damaged disk may leave where a saved game belongs:
+// each must read as missing, quickly and without holding much memory, and the screen goes on.
+TEST(UltimosJogos, BadSavedGameFilesReadAsMissingAndTheScreenGoesOn) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path, const std::string& folder)> make;
+    };
+    const std::string good = File("MEGA SENA", {4, 11, 23, 35, 42, 58});
+    auto write = [](const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; };
+    const std::vector<Case> cases = {
+        {"a read key nested 30,000 deep",
+         [&](const std::string& p, const std::string&) { write(p, R"({"JogoNome":"X","n1":)" + Nested(30000) + "}"); }},
+        {"an unread key nested 30,000 deep",
+         [&](const std::string& p, const std::string&) {
+             write(p, R"({"JogoNome":"X","n1":"04","x":)" + Nested(30000) + "}");
+         }},
+        {"a read key nested 100,000 deep (200 KB)",
+         [&](const std::string& p, const std::string&) { write(p, R"({"JogoNome":"X","n1":)" + Nested(100000) + "}"); }},
+        {"a FIFO", [](const std::string& p, const std::string&) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a folder", [](const std::string& p, const std::string&) { fs::create_directory(p); }},
+        {"a link to /dev/zero", [](const std::string& p, const std::string&) { fs::create_symlink("/dev/zero", p); }},
+        {"a link to another file holding a good game",
+         [&](const std::string& p, const std::string& folder) {
+             write(folder + "/elsewhere.json", good);
+             fs::create_symlink(folder + "/elsewhere.json", p);
+         }},
+        {"a 50 MB file holding a good game with a long name",
+         [&](const std::string& p, const std::string&) {
+             write(p, R"({"JogoNome":")" + std::string(50 << 20, 'M') + good.substr(std::string(R"({"JogoNome":"MEGA SENA)").size()));
+         }},
+        {"a good game followed by a NUL byte and junk",
+         [&](const std::string& p, const std::string&) { write(p, good + std::string(1, '\0') + "junk"); }},
+        {"invalid UTF-8 in a value",
+         [&](const std::string& p, const std::string&) { write(p, "{\"JogoNome\":\"\xff\xfe\",\"n1\":\"04\"}"); }},
+        {"a lone surrogate escape", [&](const std::string& p, const std::string&) { write(p, R"({"JogoNome":"\ud800","n1":"04"})"); }},
+        {"binary junk",
+         [&](const std::string& p, const std::string&) {
+             std::string junk;
+             for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 2654435761u) >> 13);
+             write(p, "{\"n1\":\"04\"" + junk);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestApp app;
+        app.WriteData("/LoteriaQuinaAuto.json", File("QUINA", {7, 8, 9, 10, 11}));
+        c.make(app.DataPath() + "/LoteriaMegaSenaAuto.json", app.DataPath());
+        OpenUltimos(app);
+        EXPECT_TRUE(app.LogHas("Arquivo LoteriaMegaSenaAuto.json nao encontrado"));
+        EXPECT_EQ(app.Text("MA01"), "0");
+        EXPECT_EQ(app.Text("QA01"), "7") << "the other files are still read";
+        EXPECT_FALSE(app.LogHas("Arquivo LoteriaQuinaAuto.json nao encontrado"));
+        app.Frames(2);
+        app.Back();
+        EXPECT_EQ(app.engine().CurrentSceneName(), "Menu") << "the app goes on";
+    }
+}
+
+TEST(UltimosJogos, AnUnreadKeyNestedWithinTheLimitIsSkippedUnconverted) {
+    TestApp app;
+    std::string text = File("MEGA SENA", {4, 11, 23, 35, 42, 58});
+    text.insert(text.size() - 1, R"(,"extra":)" + Nested(40) + R"(,"n50":{"a":[1,2,{"b":null}]})");
+    app.WriteData("/LoteriaMegaSenaAuto.json", text);
+    OpenUltimos(app);
+    EXPECT_FALSE(app.LogHas("Arquivo LoteriaMegaSenaAuto.json nao encontrado"));
+    EXPECT_EQ(app.Text("MA01"), "4");
+    EXPECT_EQ(app.Text("MA06"), "58");
 }
 
 }  // namespace

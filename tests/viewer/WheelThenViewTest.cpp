@@ -37,7 +37,7 @@ TEST(WheelThenView, TheWheeledGamesAppearOnTheLastGamesScreen) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->Texto("JogoNome"), "MEGA SENA DESDOBRAMENTO");
 
-    nlohmann::json screen = nlohmann::json::parse(Files::Read(dump).value_or("{}"));
+    nlohmann::json screen = nlohmann::json::parse(Files::Read(dump, testing::kOutputBytes).value_or("{}"));
     ASSERT_EQ(screen.value("screen", ""), "Ultimos");
     std::map<std::string, std::string> texts;
     for (const auto& object : screen["objects"]) texts[object["name"]] = object.value("text", "");

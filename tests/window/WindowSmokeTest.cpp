@@ -25,6 +25,7 @@ using testing::DifferentShare;
 using testing::HaveXvfb;
 using testing::ReadPng;
 using testing::RunCommand;
+using testing::kOutputBytes;
 using testing::TempFolder;
 using testing::XvfbRun;
 
@@ -65,7 +66,7 @@ TEST(WindowSmoke, WalksTheMenusInARealWindowAndCapturesThem) {
     std::string command = XvfbRun() + "'" VARENDA_BINARY "' --data-dir '" + data.Path() + "' --script '" + dir +
                           "/walk.txt' >'" + dir + "/out.txt' 2>&1";
     int code = RunCommand(command);
-    ASSERT_EQ(code, 0) << Files::Read(dir + "/out.txt").value_or("");
+    ASSERT_EQ(code, 0) << Files::Read(dir + "/out.txt", kOutputBytes).value_or("");
 
     std::optional<Image> menu = ReadPng(dir + "/menu.png"), globo = ReadPng(dir + "/globo.png"),
                          menuAgain = ReadPng(dir + "/menu-again.png"), automatico = ReadPng(dir + "/automatico.png");
@@ -112,7 +113,7 @@ TEST(WindowSmoke, AClickOpensTheGlobeMenuAndEscapeLeadsBackThenAsksToExit) {
                                        "wait $pid\n";
     std::string command = XvfbRun() + "sh '" + dir + "/user.sh' '" +
                           VARENDA_BINARY + "' '" + dir + "' '" + data.Path() + "' >'" + dir + "/out.txt' 2>&1";
-    EXPECT_EQ(RunCommand(command), 0) << Files::Read(dir + "/out.txt").value_or("");
+    EXPECT_EQ(RunCommand(command), 0) << Files::Read(dir + "/out.txt", kOutputBytes).value_or("");
 }
 
 TEST(WindowSmoke, WithoutADisplayItSaysSoAndShowsTheHeadlessForm) {
@@ -126,7 +127,7 @@ TEST(WindowSmoke, WithoutADisplayItSaysSoAndShowsTheHeadlessForm) {
         std::string command = std::string(environment) + " timeout 60 '" VARENDA_BINARY "' --data-dir '" + data.Path() +
                               "' --script '" + work.Path() + "/empty.txt' 2>'" + work.Path() + "/err.txt'";
         int code = RunCommand(command);
-        std::string err = Files::Read(work.Path() + "/err.txt").value_or("");
+        std::string err = Files::Read(work.Path() + "/err.txt", kOutputBytes).value_or("");
         EXPECT_EQ(code, 3) << err;
         EXPECT_NE(err.find("no display"), std::string::npos) << err;
         EXPECT_NE(err.find("varenda --headless"), std::string::npos) << err;

@@ -1,0 +1,86 @@
+// Reading driver script lines.
+#include "platform/ScriptStep.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace varenda {
+namespace {
+
+bool Number(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0' && std::isfinite(out);
+}
+
+// Where a "#" comment starts: at the start of a word and outside double quotes, so texts may
+// hold "#1" and a quoted text may hold " #".
+std::size_t CommentStart(const std::string& line) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        else if (line[i] == '#' && !quoted && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return i;
+    }
+    return std::string::npos;
+}
+
+std::string Plain(double value) {
+    std::ostringstream out;
+    out.precision(15);
+    out << value;
+    return out.str();
+}
+
+}  // namespace
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string Trim(const std::string& s) {
+    std::size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    std::size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+std::optional<std::string> ParseScriptLine(const std::string& raw, ScriptStep& step) {
+    step = ScriptStep{};
+    std::string line = raw;
+    if (std::size_t hash = CommentStart(line); hash != std::string::npos) line.resize(hash);
+    line = Trim(line);
+    if (line.empty()) return std::nullopt;
+
+    std::istringstream in(line);
+    in >> step.verb >> step.name;
+    std::getline(in, step.rest);
+    if (!step.rest.empty() && step.rest.front() == ' ') step.rest.erase(0, 1);
+    while (!step.rest.empty() && (step.rest.back() == '\r' || step.rest.back() == ' ')) step.rest.pop_back();
+    step.argument = Trim(line.substr(step.verb.size()));
+
+    const std::string& verb = step.verb;
+    if (verb == "frames" || verb == "wait") {
+        const double most = verb == "frames" ? kMaxScriptFrames : kMaxScriptWaitSeconds;
+        if (!Number(step.name, step.number) || step.number < 0)
+            return verb + " needs a number, found " + Quoted(step.name);
+        if (step.number > most)
+            return verb + " " + step.name + " is more than " + Plain(most) + (verb == "frames" ? " frames" : " seconds");
+    } else if (verb == "gui-hold") {
+        if (!Number(step.name, step.number) || step.number < 1)
+            return "gui-hold needs a number of frames, found " + Quoted(step.name);
+        if (step.number > kMaxScriptFrames)
+            return "gui-hold " + step.name + " is more than " + Plain(kMaxScriptFrames) + " frames";
+    } else if (verb == "wait-requests") {
+        step.number = 10;
+        if (!step.name.empty() && (!Number(step.name, step.number) || step.number < 0))
+            return "wait-requests needs a number of seconds, found " + Quoted(step.name);
+        if (step.number > kMaxScriptWaitSeconds)
+            return "wait-requests " + step.name + " is more than " + Plain(kMaxScriptWaitSeconds) + " seconds";
+    } else if (verb == "slider") {
+        if (!Number(step.rest, step.number) || std::fabs(step.number) > FLT_MAX)
+            return "slider needs a value, found " + Quoted(step.rest);
+    }
+    return std::nullopt;
+}
+
+}  // namespace varenda

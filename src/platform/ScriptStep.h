@@ -1,0 +1,38 @@
+// One line of a driver script read into its step: the verb, the object it names, the rest of
+// the line, and the number that counts, durations and slider values carry, checked against
+// sane bounds before anything runs.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace varenda {
+
+/// The most frames one `frames` step runs: about four and a half hours at 60 frames a second.
+inline constexpr double kMaxScriptFrames = 1'000'000;
+/// The longest `wait`, in seconds (unit: second).
+inline constexpr double kMaxScriptWaitSeconds = 3600;
+
+struct ScriptStep {
+    /// The first word; empty for a blank or comment-only line.
+    std::string verb;
+    /// The second word.
+    std::string name;
+    /// Everything after the second word, inner spaces kept.
+    std::string rest;
+    /// The whole text after the verb, trimmed (the line that `expect-log` looks for).
+    std::string argument;
+    /// The number of `frames`, `wait` and `slider`, checked to lie within its bound.
+    double number = 0;
+};
+
+/// The text in double quotes, as script errors show names and texts.
+std::string Quoted(const std::string& text);
+/// The text without the spaces, tabs and carriage returns around it.
+std::string Trim(const std::string& text);
+
+/// Reads one script line. Returns the error text for a line whose number is missing, not a
+/// finite number, or beyond its bound; the step is then not to be run.
+std::optional<std::string> ParseScriptLine(const std::string& line, ScriptStep& step);
+
+}  // namespace varenda
