@@ -44,9 +44,9 @@ TEST(GFormularios, PostsTheThreeTextsEncodedInOrderAndSaysTheyArrived) {
     FormApp app(server.Url());
     app.Fill("José da Silva", "jose+lotes@exemplo.com.br", "Olá! Sorte & azar = 50%\nSegunda linha, ção");
     app.Press("Send");
-    // The fields empty at once, before any answer.
+    // The fields empty at once; a loopback server may answer within the next frame, so the
+    // sending notice is checked against a server that never answers, below.
     EXPECT_TRUE(app.FieldsEmpty());
-    EXPECT_EQ(app.Text("Aviso"), GFormularios::kEnviando);
     app.AwaitAnswer();
 
     auto received = server.Requests();
@@ -140,6 +140,7 @@ TEST(GFormularios, BackDuringASendLoadsTheMenuAndTheAnswerReachesNoScreen) {
     app.Press("Send");
     app.Frames(5);
     EXPECT_EQ(app.engine().GetHttp().InFlight(), 1u);
+    EXPECT_EQ(app.Text("Aviso"), GFormularios::kEnviando);
     app.Back();
     app.Frames(1);
     EXPECT_EQ(app.engine().CurrentSceneName(), "Menu");
