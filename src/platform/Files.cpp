@@ -19,7 +19,11 @@ std::string Prepare(std::string folder) {
     return folder;
 }
 
+Files::WriteListener writeListener = nullptr;
+
 }  // namespace
+
+void Files::SetWriteListener(WriteListener listener) { writeListener = listener; }
 
 Files::Files(std::string dataFolder, std::string cacheFolder)
     : data_(Prepare(std::move(dataFolder))), cache_(Prepare(std::move(cacheFolder))) {}
@@ -53,6 +57,7 @@ bool Files::WriteAtomic(const std::string& path, std::string_view contents) {
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(temp.c_str());
+    if (ok && writeListener) writeListener(path);
     return ok;
 }
 

@@ -24,6 +24,11 @@ public:
     /// Returns false (and leaves any previous file as it was) when the write fails.
     static bool WriteAtomic(const std::string& path, std::string_view contents);
 
+    /// Called with the path after every successful WriteAtomic. A front end whose storage
+    /// needs an explicit flush after a write (the browser's) sets it; usually none.
+    using WriteListener = void (*)(const std::string& path);
+    static void SetWriteListener(WriteListener listener);
+
 private:
     std::string data_;
     std::string cache_;

@@ -1,0 +1,89 @@
+// The page's side of frontend/web/WebPage.h, linked into the module with --js-library. The
+// page's own state lives in window.varenda (set up by index.html).
+mergeInto(LibraryManager.library, {
+  varenda_page_play_clip: function (name, nameLength, samples, count, sampleRate, volume) {
+    var audio = window.varenda && window.varenda.audio;
+    if (!audio || audio.context.state !== 'running') return;
+    var key = UTF8ToString(name, nameLength);
+    var buffer = audio.clips[key];
+    if (!buffer) {
+      buffer = audio.context.createBuffer(1, count, sampleRate);
+      buffer.copyToChannel(HEAPF32.subarray(samples >> 2, (samples >> 2) + count), 0);
+      audio.clips[key] = buffer;
+    }
+    // As on the desktop's mixer: past 24 voices a new clip waits for none and is dropped.
+    if (audio.playing >= 24) return;
+    var source = audio.context.createBufferSource();
+    var gain = audio.context.createGain();
+    source.buffer = buffer;
+    gain.gain.value = Math.max(0, Math.min(1, volume));
+    source.connect(gain);
+    gain.connect(audio.context.destination);
+    audio.playing++;
+    source.onended = function () { audio.playing--; };
+    source.start();
+  },
+
+  varenda_page_open: function (url, length) {
+    var address = UTF8ToString(url, length);
+    window.open(address, '_blank', 'noopener,noreferrer');
+  },
+
+  varenda_page_flush_data__deps: ['$FS'],
+  varenda_page_flush_data: function () {
+    var storage = window.varenda.storage;
+    if (storage.flushing) {
+      storage.again = true;
+      return;
+    }
+    storage.flushing = true;
+    var done = function (error) {
+      if (error) console.error('varenda: the data folder could not be saved in the browser', error);
+      if (storage.again) {
+        storage.again = false;
+        FS.syncfs(false, done);
+        return;
+      }
+      storage.flushing = false;
+      storage.flushes++;
+    };
+    FS.syncfs(false, done);
+  },
+
+  varenda_page_text_input: function (on) {
+    var field = document.getElementById('keyboard');
+    if (!field) return;
+    if (on && document.activeElement !== field) field.focus();
+    if (!on && document.activeElement === field) field.blur();
+  },
+
+  varenda_page_report_step: function (line, text, length) {
+    window.varenda.driver.steps = line;
+    window.varenda.driver.last = UTF8ToString(text, length);
+  },
+
+  varenda_page_report_shot: function (name, nameLength, png, size) {
+    var bytes = HEAPU8.slice(png, png + size);
+    var binary = '';
+    for (var i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    window.varenda.driver.shots[UTF8ToString(name, nameLength)] = 'data:image/png;base64,' + btoa(binary);
+  },
+
+  varenda_page_report_result: function (code, error, length) {
+    var driver = window.varenda.driver;
+    driver.error = UTF8ToString(error, length);
+    driver.code = code;
+    driver.done = true;
+    var report = document.getElementById('driver-report');
+    if (report) {
+      report.textContent = code === 0 ? 'script passed (' + driver.steps + ' lines)' : driver.error;
+      report.hidden = false;
+    }
+  },
+
+  varenda_page_closed: function () {
+    window.varenda.closed = true;
+    var panel = document.getElementById('closed');
+    if (panel) panel.hidden = false;
+  },
+});
