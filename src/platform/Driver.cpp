@@ -1,6 +1,7 @@
 // The scripted driver.
 #include "platform/Driver.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -24,6 +25,23 @@ std::string Trim(const std::string& s) {
     if (b == std::string::npos) return {};
     std::size_t e = s.find_last_not_of(" \t\r");
     return s.substr(b, e - b + 1);
+}
+
+// Where a "#" comment starts: at the start of a word and outside double quotes, so texts may
+// hold "#1" and a quoted text may hold " #".
+std::size_t CommentStart(const std::string& line) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        else if (line[i] == '#' && !quoted && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return i;
+    }
+    return std::string::npos;
+}
+
+// The expected text of `expect-text`: inside double quotes exactly as written, else as it stands.
+std::string ExpectedText(const std::string& rest) {
+    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') return rest.substr(1, rest.size() - 2);
+    return rest;
 }
 
 // Splits "verb NAME rest of line" into its three parts; rest keeps its inner spaces.
@@ -84,6 +102,27 @@ void Driver::Frames(long count) {
 void Driver::Wait(double seconds) {
     double until = engine_.GetTime().time + seconds;
     while (engine_.GetTime().time + 1e-6 < until && !engine_.QuitRequested()) runFrame_();
+}
+
+std::optional<std::string> Driver::WaitRequests(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    Http& http = engine_.GetHttp();
+    while (http.InFlight() > 0 && !engine_.QuitRequested()) {
+        if (Clock::now() >= deadline) {
+            std::ostringstream text;
+            std::size_t n = http.InFlight();
+            text << n << (n == 1 ? " HTTP request still" : " HTTP requests still") << " in flight after " << seconds
+                 << " s";
+            return text.str();
+        }
+        // Sleep until the network has news (or a short while), then let a frame take it in.
+        http.WaitForActivity(10);
+        runFrame_();
+    }
+    // One more frame, so that routines resumed by the last answer have run their next step.
+    runFrame_();
+    return std::nullopt;
 }
 
 std::optional<std::string> Driver::Slider(const std::string& name, float value) {
@@ -173,10 +212,7 @@ std::optional<std::string> Driver::Screenshot(const std::string& path) {
 
 std::optional<std::string> Driver::RunLine(const std::string& raw) {
     std::string line = raw;
-    if (std::size_t hash = line.find('#'); hash != std::string::npos) {
-        // "#" starts a comment only at the start of a word, so texts may hold "#1".
-        if (hash == 0 || line[hash - 1] == ' ' || line[hash - 1] == '\t') line.resize(hash);
-    }
+    if (std::size_t hash = CommentStart(line); hash != std::string::npos) line.resize(hash);
     line = Trim(line);
     if (line.empty()) return std::nullopt;
 
@@ -205,7 +241,13 @@ std::optional<std::string> Driver::RunLine(const std::string& raw) {
     }
     if (verb == "type") return Type(name, rest);
     if (verb == "expect-screen") return ExpectScreen(name);
-    if (verb == "expect-text") return ExpectText(name, rest);
+    if (verb == "wait-requests") {
+        double value = 10;
+        if (!name.empty() && (!number(name, value) || value < 0))
+            return "wait-requests needs a number of seconds, found " + Quoted(name);
+        return WaitRequests(value);
+    }
+    if (verb == "expect-text") return ExpectText(name, ExpectedText(rest));
     if (verb == "expect-shown") return ExpectShown(name, true);
     if (verb == "expect-hidden") return ExpectShown(name, false);
     if (verb == "expect-log") return ExpectLog(Trim(line.substr(verb.size())));

@@ -29,6 +29,10 @@ public:
     std::optional<std::string> Back();
     void Frames(long count);
     void Wait(double seconds);
+    /// Runs frames until no HTTP request of the screen is in flight, for at most `seconds` of
+    /// real time (a real server answers in real time, while headless frames are simulated);
+    /// an error when requests are still in flight then.
+    std::optional<std::string> WaitRequests(double seconds = 10);
     std::optional<std::string> Slider(const std::string& name, float value);
     std::optional<std::string> Type(const std::string& name, const std::string& text);
     std::optional<std::string> ExpectScreen(const std::string& screen) const;
@@ -44,7 +48,8 @@ public:
     /// Runs a script, one step per line ("#" starts a comment). Stops at the first failing step,
     /// printing it to `errors`, or when the app quits. Returns the process exit code.
     int RunScript(std::istream& script, std::ostream& errors);
-    /// Runs one script line; nothing when it passed.
+    /// Runs one script line; nothing when it passed. In `expect-text`, a text in double quotes
+    /// is taken exactly, spaces included (`expect-text N1 ""`).
     std::optional<std::string> RunLine(const std::string& line);
 
 private:

@@ -41,7 +41,8 @@ void Engine::LoadScene(std::string_view name) {
 
 void Engine::SwitchTo(std::string name) {
     const ScreenBuilder* builder = ScreenRegistry::Find(name);
-    // The old screen goes first, with every object, body and routine it holds.
+    // The old screen goes first, with every object, body, routine and request it holds.
+    http_.CancelAll();
     scene_.reset();
     scene_ = std::make_unique<Scene>(*this, std::move(name));
     (*builder)(*scene_);
@@ -58,6 +59,9 @@ void Engine::Frame(float seconds) {
     // New components start before any input reaches them.
     scene.StartPending();
     input_.BeginFrame(scene);
+    // Answers that arrived since the last frame complete their requests; routines waiting on
+    // them resume in this frame's routine phase.
+    http_.Poll();
 
     // Physics runs in fixed steps; a long frame takes several, a short one may take none.
     fixedAccumulator_ += seconds;

@@ -11,6 +11,7 @@
 
 #include "platform/Files.h"
 #include "platform/Host.h"
+#include "platform/Http.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -41,7 +42,7 @@ public:
 
     /// Builds the first screen at once.
     void Start(std::string_view firstScreen);
-    /// Runs one frame of `seconds`: Start of new components, input, physics steps, Update,
+    /// Runs one frame of `seconds`: Start of new components, input, HTTP poll, physics steps, Update,
     /// routines, LateUpdate, drawing, end-of-frame routines, then a pending screen load.
     void Frame(float seconds);
 
@@ -59,6 +60,8 @@ public:
     Log& GetLog() { return log_; }
     Random& GetRandom() { return random_; }
     Files& GetFiles() { return files_; }
+    /// The HTTP client; its requests belong to the current screen.
+    Http& GetHttp() { return http_; }
     const Settings& GetSettings() const { return settings_; }
     Host& GetHost() { return *host_; }
 
@@ -81,6 +84,7 @@ private:
     Log log_;
     Random random_;
     Input input_;
+    Http http_;
     Time time_;
     double fixedAccumulator_ = 0;
     std::unique_ptr<PhysicsWorld> physics_;

@@ -45,6 +45,37 @@ TEST(Driver, ExpectationsReportExpectedAndFound) {
     EXPECT_NE(errors.find("expected log line \"outra linha\""), std::string::npos);
 }
 
+// A text in double quotes is taken exactly: leading and trailing spaces, an empty text, a "#".
+TEST(Driver, QuotedTextsAreTakenExactly) {
+    TestApp app;
+    app.Find("NomeApp").SetText(" Erro # 1 ");
+    std::string errors;
+    struct Case {
+        const char* step;
+        int code;
+    } cases[] = {
+        {"expect-text NomeApp \" Erro # 1 \"", 0},
+        {"expect-text NomeApp \"Erro # 1\"", 1},
+        {"expect-text NomeApp Erro", 1},
+        {"expect-text NomeApp \"\"", 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RunScript(app, std::string(c.step) + "\n"), c.code) << c.step;
+    app.Find("NomeApp").SetText("");
+    EXPECT_EQ(RunScript(app, "expect-text NomeApp \"\"  # empty\n"), 0);
+    EXPECT_EQ(RunScript(app, "expect-text NomeApp \"x\"\n", &errors), 1);
+    EXPECT_NE(errors.find("expected text \"x\" on \"NomeApp\", found \"\""), std::string::npos) << errors;
+}
+
+TEST(Driver, WaitRequestsNeedsNothingInFlightAndANumber) {
+    TestApp app;
+    long before = app.engine().GetTime().frameCount;
+    EXPECT_EQ(RunScript(app, "wait-requests\nwait-requests 2\n"), 0);
+    EXPECT_LE(app.engine().GetTime().frameCount - before, 2);
+    std::string errors;
+    EXPECT_EQ(RunScript(app, "wait-requests soon\n", &errors), 1);
+    EXPECT_NE(errors.find("wait-requests needs a number of seconds, found \"soon\""), std::string::npos) << errors;
+}
+
 TEST(Driver, ScreenshotWithoutAWindowIsRefusedPlainly) {
     TestApp app;
     std::string errors;

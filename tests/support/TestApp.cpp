@@ -23,8 +23,8 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ec);
 }
 
-TestApp::TestApp(std::string firstScreen, float frameTime) : frameTime_(frameTime) {
-    engine_ = std::make_unique<Engine>(host_, Files(data_.Path(), cache_.Path()), Settings::FromBuild());
+TestApp::TestApp(std::string firstScreen, float frameTime, Settings settings) : frameTime_(frameTime) {
+    engine_ = std::make_unique<Engine>(host_, Files(data_.Path(), cache_.Path()), std::move(settings));
     // A fixed seed: a test's random draws and physics replay the same on every run.
     engine_->GetRandom().Seed(kTestSeed);
     engine_->Start(firstScreen);

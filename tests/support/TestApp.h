@@ -33,8 +33,10 @@ inline constexpr std::uint64_t kTestSeed = 20261223;
 
 class TestApp {
 public:
-    /// Starts on `firstScreen` with headless frames of `frameTime` seconds.
-    explicit TestApp(std::string firstScreen = "Menu", float frameTime = 1.0f / 60.0f);
+    /// Starts on `firstScreen` with headless frames of `frameTime` seconds, with this build's
+    /// settings or the given ones (a test's own results server, say).
+    explicit TestApp(std::string firstScreen = "Menu", float frameTime = 1.0f / 60.0f,
+                     Settings settings = Settings::FromBuild());
 
     Engine& engine() { return *engine_; }
     Scene& scene() { return engine_->CurrentScene(); }
