@@ -21,6 +21,7 @@
 #include "platform/Driver.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
+#include "platform/Http.h"
 
 namespace varenda::app {
 namespace {
@@ -51,6 +52,22 @@ public:
             return true;
         }
         waitUntil_.reset();
+        if (requestsUntil_) {
+            // The page's own requests move only while the page has control: one frame each time.
+            if (engine.GetHttp().InFlight() > 0) {
+                if (emscripten_get_now() / 1000 < *requestsUntil_) {
+                    runFrame();
+                    return true;
+                }
+                const std::size_t n = engine.GetHttp().InFlight();
+                Finish(1, "script line " + std::to_string(requestsLine_) + ": " + lines_[requestsLine_ - 1] + "\n  " +
+                              std::to_string(n) + (n == 1 ? " HTTP request" : " HTTP requests") + " still in flight");
+                return false;
+            }
+            requestsUntil_.reset();
+            runFrame();  // as the driver does: routines resumed by the last answer take their next step
+            return true;
+        }
         while (next_ < lines_.size() && !engine.QuitRequested()) {
             const std::string& line = lines_[next_++];
             std::istringstream words(line);
@@ -58,9 +75,11 @@ public:
             words >> verb >> name;
             char* end = nullptr;
             const double value = std::strtod(name.c_str(), &end);
-            if ((verb == "frames" || verb == "wait") && !name.empty() && *end == '\0' && value >= 0) {
+            if ((verb == "frames" || verb == "wait" || verb == "wait-requests") && !name.empty() && *end == '\0' &&
+                value >= 0) {
                 if (verb == "frames") framesLeft_ = static_cast<long>(value);
-                else waitUntil_ = engine.GetTime().time + value;
+                else if (verb == "wait") waitUntil_ = engine.GetTime().time + value;
+                else requestsUntil_ = emscripten_get_now() / 1000 + value, requestsLine_ = next_;
                 return true;
             }
             std::optional<std::string> error;
@@ -74,7 +93,7 @@ public:
                 Finish(1, text);
                 return false;
             }
-            if (verb == "screenshot") ReportShot(name);
+            if (verb == "screenshot" || verb == "dump") ReportFile(name, verb == "screenshot");
             if (verb == "load" || verb == "press" || verb == "back" || verb == "slider" || verb == "type") return true;
         }
         Finish(0, {});
@@ -93,17 +112,21 @@ private:
     static bool SafeName(const std::string& name) {
         return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
     }
-    static void ReportShot(const std::string& name) {
-        std::optional<std::string> png = Files::Read(name);
-        if (!png) return;
-        varenda_page_report_shot(name.data(), static_cast<int>(name.size()),
-                                 reinterpret_cast<const unsigned char*>(png->data()), static_cast<int>(png->size()));
+    // Hands a written screenshot (PNG) or dump (JSON) to the page, which keeps it by name.
+    static void ReportFile(const std::string& name, bool picture) {
+        std::optional<std::string> bytes = Files::Read(name);
+        if (!bytes) return;
+        varenda_page_report_file(name.data(), static_cast<int>(name.size()),
+                                 reinterpret_cast<const unsigned char*>(bytes->data()), static_cast<int>(bytes->size()),
+                                 picture ? 1 : 0);
     }
 
     std::vector<std::string> lines_;
     std::size_t next_ = 0;
     long framesLeft_ = 0;
     std::optional<double> waitUntil_;
+    std::optional<double> requestsUntil_;  // page clock (unit: second)
+    std::size_t requestsLine_ = 0;
     bool finished_ = false;
 };
 

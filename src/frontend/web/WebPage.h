@@ -12,7 +12,7 @@ void varenda_page_open(const char* url, int length);
 void varenda_page_flush_data();
 void varenda_page_text_input(int on);
 void varenda_page_report_step(int line, const char* text, int length);
-void varenda_page_report_shot(const char* name, int nameLength, const unsigned char* png, int size);
+void varenda_page_report_file(const char* name, int nameLength, const unsigned char* bytes, int size, int picture);
 void varenda_page_report_result(int code, const char* error, int length);
 void varenda_page_closed();
 }

@@ -62,11 +62,17 @@ mergeInto(LibraryManager.library, {
     window.varenda.driver.last = UTF8ToString(text, length);
   },
 
-  varenda_page_report_shot: function (name, nameLength, png, size) {
-    var bytes = HEAPU8.slice(png, png + size);
+  varenda_page_report_file: function (name, nameLength, bytes, size, picture) {
+    var driver = window.varenda.driver;
+    var key = UTF8ToString(name, nameLength);
+    var data = HEAPU8.slice(bytes, bytes + size);
+    if (!picture) {
+      driver.dumps[key] = new TextDecoder().decode(data);
+      return;
+    }
     var binary = '';
-    for (var i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-    window.varenda.driver.shots[UTF8ToString(name, nameLength)] = 'data:image/png;base64,' + btoa(binary);
+    for (var i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    driver.shots[key] = 'data:image/png;base64,' + btoa(binary);
   },
 
   varenda_page_report_result: function (code, error, length) {
