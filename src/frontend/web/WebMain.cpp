@@ -159,8 +159,13 @@ void Tick() {
         varenda_page_closed();
         return;
     }
+    const double begin = emscripten_get_now();
+    const long framesBefore = app->engine->GetTime().frameCount;
     if (app->script && !app->script->Finished()) app->script->Step(*app->engine, *app->driver, app->runFrame);
     else app->runFrame();
+    // The work of this page frame, for the page's frame statistics (the benchmark reads them).
+    if (app->engine->GetTime().frameCount != framesBefore)
+        varenda_page_frame_done(app->engine->GetTime().time, emscripten_get_now() - begin);
 }
 
 // The pointer position of an event, in CSS pixels of the canvas.

@@ -87,6 +87,18 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // The last frames' work (unit: millisecond) with the app's time (unit: second), at most 3600.
+  varenda_page_frame_done: function (appSeconds, workMilliseconds) {
+    if (window.varenda.firstFrameMs === null) {
+      // Since the page's navigation began: download, compilation, start-up and the first frame.
+      window.varenda.firstFrameMs = performance.now();
+      document.getElementById('loading').hidden = true;
+    }
+    var frames = window.varenda.frames;
+    frames.push([appSeconds, workMilliseconds]);
+    if (frames.length > 3600) frames.splice(0, frames.length - 3600);
+  },
+
   varenda_page_closed: function () {
     window.varenda.closed = true;
     var panel = document.getElementById('closed');
