@@ -26,7 +26,7 @@ def main():
     try:
         browser.send("Emulation.setDeviceMetricsOverride", width=412, height=915, deviceScaleFactor=2, mobile=True)
         browser.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-        browser.open(server.base + "?script=capturas.script&seed=11")
+        browser.open(server.base + "?script=scripts/capturas.script&seed=11")
         browser.wait_for("window.varenda.driver.done", timeout=180, what="the pictures")
         report = browser.evaluate("window.varenda.driver")
         if report["code"] != 0:

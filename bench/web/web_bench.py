@@ -61,7 +61,7 @@ def main():
 
         browser = Browser()
         try:
-            browser.open(server.base + "?script=globo.script&seed=1")
+            browser.open(server.base + "?script=scripts/globo.script&seed=1")
             browser.wait_for("window.varenda.driver.done", timeout=120, what="the globe script")
             report = browser.evaluate("window.varenda.driver")
             if report["code"] != 0:

@@ -86,6 +86,9 @@ bool WebHost::Init(std::string& error) {
     ImGui_ImplOpenGL3_CreateDeviceObjects();
     io.Fonts->ClearTexData();
 
+    // A software rasteriser pays for every sample: draw single-sampled there, as on the desktop.
+    if (varenda_page_software_renderer()) samples_ = 0;
+
     // Pictures named by a relative path come with the page's files.
     painter_ = std::make_unique<WidgetPainter>(fonts_, "/");
     if (!renderer_->Init()) {

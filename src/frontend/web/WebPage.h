@@ -9,6 +9,7 @@ extern "C" {
 void varenda_page_play_clip(const char* name, int nameLength, const float* samples, int count, int sampleRate,
                             float volume);
 void varenda_page_open(const char* url, int length);
+int varenda_page_software_renderer();
 void varenda_page_flush_data();
 void varenda_page_text_input(int on);
 void varenda_page_report_step(int line, const char* text, int length);

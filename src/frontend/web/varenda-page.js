@@ -24,6 +24,15 @@ mergeInto(LibraryManager.library, {
     source.start();
   },
 
+  // Whether the current WebGL context is drawn by a software renderer (the name the browser
+  // gives when it tells it; browsers that hide it count as hardware).
+  varenda_page_software_renderer: function () {
+    var gl = typeof GLctx !== 'undefined' ? GLctx : null;
+    var info = gl && gl.getExtension('WEBGL_debug_renderer_info');
+    var name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+    return /SwiftShader|llvmpipe|softpipe|Software/i.test(name) ? 1 : 0;
+  },
+
   varenda_page_open: function (url, length) {
     var address = UTF8ToString(url, length);
     window.open(address, '_blank', 'noopener,noreferrer');
