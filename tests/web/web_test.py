@@ -114,6 +114,21 @@ class WebApp(unittest.TestCase):
         self.browser.wait_for("window.varenda.driver.done", timeout=30, what="the touch script")
         self.assertPassed(self.browser.evaluate("window.varenda.driver"))
 
+    def test_the_browsers_back_and_escape_are_the_back_key(self):
+        gestures = {
+            "the browser's back": lambda: self.browser.evaluate("history.back()"),
+            "Escape": lambda: [self.browser.send("Input.dispatchKeyEvent", type=kind, key="Escape", code="Escape",
+                                                 windowsVirtualKeyCode=27) for kind in ("keyDown", "keyUp")],
+        }
+        for name, gesture in gestures.items():
+            with self.subTest(name):
+                self.browser.open(self.server.base + "?script=scripts/voltar.script")
+                dump = self.browser.wait_for("window.varenda.driver.dumps['globos.json']", what="the globe menu")
+                self.assertEqual(json.loads(dump)["screen"], "GlobodaSorte")
+                gesture()
+                self.browser.wait_for("window.varenda.driver.done", timeout=30, what="the back script")
+                self.assertPassed(self.browser.evaluate("window.varenda.driver"))
+
     def test_the_globe_fills_with_falling_balls(self):
         report = run_script(self.browser, self.server, "globo.script", seed=3)
         self.assertPassed(report)
