@@ -59,6 +59,22 @@ def main():
         print("first frame after navigation (ms, %d fresh loads): median %.0f, min %.0f, max %.0f"
               % (len(firsts), statistics.median(firsts), min(firsts), max(firsts)))
 
+        # What the browser itself takes to give a first WebGL 2 context in a fresh profile: most
+        # of the first frame's wait on a machine without a GPU (the software renderer starts).
+        bare = []
+        for _ in range(args.runs):
+            browser = Browser()
+            try:
+                browser.send("Page.navigate", url=server.base + "manifest.webmanifest")
+                browser.wait_for("document.readyState === 'complete'")
+                bare.append(browser.evaluate(
+                    "(() => { const t = performance.now(); document.createElement('canvas').getContext('webgl2');"
+                    " return performance.now() - t; })()"))
+            finally:
+                browser.close()
+        print("  of which a bare WebGL 2 context in a fresh browser (ms): median %.0f, min %.0f, max %.0f"
+              % (statistics.median(bare), min(bare), max(bare)))
+
         browser = Browser()
         try:
             browser.open(server.base + "?script=scripts/globo.script&seed=1")

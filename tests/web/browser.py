@@ -128,10 +128,6 @@ class Browser:
         self.send("Page.navigate", url=url)
         self.wait_for("document.readyState === 'complete' && !!window.varenda", what="the page to load")
 
-    def console_errors(self):
-        with self.lock:
-            return [e for e in self.events if e.get("method") == "Runtime.exceptionThrown"]
-
     def close(self):
         try:
             self.call("Browser.close", timeout=5)

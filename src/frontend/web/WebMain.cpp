@@ -242,7 +242,7 @@ int RunWindow(const Options& options) {
     std::string error;
     std::unique_ptr<frontend::WebHost> host = frontend::WebHost::Open(error);
     if (!host) {
-        std::cerr << "varenda: " << error << "\n";
+        varenda_page_failed(error.data(), static_cast<int>(error.size()));
         varenda_page_report_result(3, error.data(), static_cast<int>(error.size()));
         return 3;
     }

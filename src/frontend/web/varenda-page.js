@@ -108,6 +108,12 @@ mergeInto(LibraryManager.library, {
     if (frames.length > 3600) frames.splice(0, frames.length - 3600);
   },
 
+  varenda_page_failed: function (text, length) {
+    document.getElementById('loading').hidden = true;
+    document.getElementById('failed').hidden = false;
+    console.error('varenda: ' + UTF8ToString(text, length));
+  },
+
   varenda_page_closed: function () {
     window.varenda.closed = true;
     var panel = document.getElementById('closed');
