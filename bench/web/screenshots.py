@@ -29,12 +29,12 @@ def main():
         browser.open(server.base + "?script=scripts/capturas.script&seed=11")
         browser.wait_for("window.varenda.driver.done", timeout=180, what="the pictures")
         report = browser.evaluate("window.varenda.driver")
-        if report["code"] != 0:
-            raise SystemExit("capturas.script failed: " + report["error"])
         for name, url in report["shots"].items():
             with open(os.path.join(folder, name), "wb") as f:
                 f.write(base64.b64decode(url.split(",", 1)[1]))
             print(os.path.join(folder, name))
+        if report["code"] != 0:
+            raise SystemExit("capturas.script failed: " + report["error"])
     finally:
         browser.close()
         server.stop()
