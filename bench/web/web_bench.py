@@ -86,9 +86,17 @@ def main():
         finally:
             browser.close()
         end = frames[-1][0]
-        turning = sorted(ms for t, ms in frames if t >= end - 5)
-        print("globe full and turning, work per frame (ms, %d frames): median %.2f, 95th percentile %.2f, max %.2f"
-              % (len(turning), statistics.median(turning), turning[int(len(turning) * 0.95)], turning[-1]))
+        turning = [f for f in frames if f[0] >= end - 5]
+
+        def spread(values):
+            values = sorted(values)
+            return "median %.2f, 95th percentile %.2f, max %.2f" % (
+                statistics.median(values), values[int(len(values) * 0.95)], values[-1])
+
+        print("globe full and turning (ms per frame, %d frames):" % len(turning))
+        print("  whole frame                 " + spread(f[1] for f in turning))
+        print("  drawing (WebGL calls)       " + spread(f[2] for f in turning))
+        print("  the rest (physics, logic)   " + spread(f[1] - f[2] for f in turning))
     finally:
         server.stop()
 

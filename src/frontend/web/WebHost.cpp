@@ -2,6 +2,7 @@
 #include "WebHost.h"
 
 #include <backends/imgui_impl_opengl3.h>
+#include <emscripten.h>
 #include <emscripten/html5.h>
 #include <imgui.h>
 
@@ -194,6 +195,7 @@ void WebHost::Draw3D(const ImDrawList*, const ImDrawCmd* cmd) {
 }
 
 void WebHost::Draw(Engine& engine) {
+    drawStart_ = emscripten_get_now();
     // The canvas fills the page (its CSS size); its pixels follow the screen's density.
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
@@ -278,6 +280,8 @@ void WebHost::Present() {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, targetW_, targetH_, 0, 0, targetW_, targetH_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // From the start of Draw: the end-of-frame routines in between are a capture at most.
+    drawMs_ = emscripten_get_now() - drawStart_;
 }
 
 std::optional<Image> WebHost::CaptureScreen() {

@@ -37,6 +37,8 @@ public:
 
     void Draw(Engine& engine) override;
     void Present() override;
+    /// How long the last Draw and Present took together (unit: millisecond), for frame statistics.
+    double LastDrawMilliseconds() const { return drawMs_; }
     void PlaySound(std::string_view clip, float volume) override;
     void OpenUrl(std::string_view url) override;
     /// The last drawn frame, 24-bit RGB with rows top to bottom, until the next Draw.
@@ -80,6 +82,7 @@ private:
     std::uint32_t msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
     std::uint32_t resolveFbo_ = 0, resolveColor_ = 0, resolveDepth_ = 0;
     bool frameDrawn_ = false;
+    double drawStart_ = 0, drawMs_ = 0;
 
     struct View3D {
         Engine* engine = nullptr;

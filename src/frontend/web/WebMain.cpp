@@ -165,7 +165,8 @@ void Tick() {
     else app->runFrame();
     // The work of this page frame, for the page's frame statistics (the benchmark reads them).
     if (app->engine->GetTime().frameCount != framesBefore)
-        varenda_page_frame_done(app->engine->GetTime().time, emscripten_get_now() - begin);
+        varenda_page_frame_done(app->engine->GetTime().time, emscripten_get_now() - begin,
+                                app->host->LastDrawMilliseconds());
 }
 
 // The pointer position of an event, in CSS pixels of the canvas.

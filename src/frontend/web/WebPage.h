@@ -17,7 +17,7 @@ void varenda_page_report_file(const char* name, int nameLength, const unsigned c
 void varenda_page_report_result(int code, const char* error, int length);
 void varenda_page_closed();
 void varenda_page_failed(const char* text, int length);
-void varenda_page_frame_done(double appSeconds, double workMilliseconds);
+void varenda_page_frame_done(double appSeconds, double workMilliseconds, double drawMilliseconds);
 }
 
 namespace varenda::frontend::page {

@@ -96,15 +96,16 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  // The last frames' work (unit: millisecond) with the app's time (unit: second), at most 3600.
-  varenda_page_frame_done: function (appSeconds, workMilliseconds) {
+  // The last frames, at most 3600: the app's time (unit: second), the frame's work and the part
+  // of it spent drawing (unit: millisecond).
+  varenda_page_frame_done: function (appSeconds, workMilliseconds, drawMilliseconds) {
     if (window.varenda.firstFrameMs === null) {
       // Since the page's navigation began: download, compilation, start-up and the first frame.
       window.varenda.firstFrameMs = performance.now();
       document.getElementById('loading').hidden = true;
     }
     var frames = window.varenda.frames;
-    frames.push([appSeconds, workMilliseconds]);
+    frames.push([appSeconds, workMilliseconds, drawMilliseconds]);
     if (frames.length > 3600) frames.splice(0, frames.length - 3600);
   },
 
