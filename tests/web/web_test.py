@@ -148,11 +148,16 @@ class WebApp(unittest.TestCase):
         missing = self.browser.evaluate("fetch('/Loterias/Nada.json').then(r => r.status)")
         self.assertEqual(missing, 404)
 
-    def test_once_loaded_the_app_starts_without_the_server(self):
+    def test_it_is_installable_and_once_loaded_starts_without_the_server(self):
         self.browser.open(self.server.base)
         self.browser.wait_for("navigator.serviceWorker.controller !== null", timeout=60,
                               what="the offline copy to take over")
         self.browser.wait_for("window.varenda.firstFrameMs !== null", what="the first frame")
+        # The browser would offer to install it: manifest, icons, start address and worker are right.
+        errors = self.browser.send("Page.getInstallabilityErrors")["installabilityErrors"]
+        self.assertEqual(errors, [])
+        manifest = self.browser.send("Page.getAppManifest")
+        self.assertEqual(manifest.get("errors"), [])
         self.server.stop()
         self.browser.open(self.server.base)
         self.browser.wait_for("window.varenda.firstFrameMs !== null", timeout=30,
