@@ -55,7 +55,8 @@ class Browser:
         self.lock = threading.Condition()
         threading.Thread(target=self._read, daemon=True).start()
         target = self.call("Target.createTarget", url="about:blank")["targetId"]
-        self.session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
+        # Commands for the page go on the page's own channel of the protocol.
+        self.page = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
         self.send("Page.enable")
         self.send("Runtime.enable")
 
@@ -78,13 +79,13 @@ class Browser:
                         self.events.append(data)
                     self.lock.notify_all()
 
-    def call(self, method, session=None, timeout=60, **params):
+    def call(self, method, channel=None, timeout=60, **params):
         with self.lock:
             self.next_id += 1
             ident = self.next_id
         message = {"id": ident, "method": method, "params": params}
-        if session:
-            message["sessionId"] = session
+        if channel:
+            message["sessionId"] = channel
         self.out.write(json.dumps(message).encode() + b"\0")
         deadline = time.time() + timeout
         with self.lock:
@@ -100,7 +101,7 @@ class Browser:
 
     def send(self, method, **params):
         """A command to the page."""
-        return self.call(method, session=self.session, **params)
+        return self.call(method, channel=self.page, **params)
 
     def evaluate(self, expression, timeout=60):
         """The value of a JavaScript expression in the page (promises are awaited)."""
