@@ -21,12 +21,9 @@ namespace varenda::frontend::gl {
 inline constexpr const char* kShaderHeader = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 /// The version line Dear ImGui's OpenGL backend builds its shaders with.
 inline constexpr const char* kImGuiShaderVersion = "#version 300 es";
-/// Reading pixels back: WebGL guarantees only RGBA with unsigned bytes.
-inline constexpr bool kReadsRgbOnly = false;
 #else
 inline constexpr const char* kShaderHeader = "#version 330 core\n";
 inline constexpr const char* kImGuiShaderVersion = "#version 330 core";
-inline constexpr bool kReadsRgbOnly = true;
 #endif
 
 }  // namespace varenda::frontend::gl
