@@ -1,7 +1,8 @@
 // The logging banner.
 #include "ads/ADMOB3.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/Engine.h"
@@ -9,11 +10,15 @@
 namespace varenda::ads {
 namespace {
 
-/// A double in its shortest exact form: 10 as "10", 2.5 as "2.5".
+/// A double in its shortest exact form: 10 as "10", 2.5 as "2.5". The fewest significant
+/// digits that read back as the same value (the browser's C++ library has no floating to_chars).
 std::string Shortest(double value) {
     char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    return ec == std::errc() ? std::string(text, end) : std::to_string(value);
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (std::strtod(text, nullptr) == value) break;
+    }
+    return text;
 }
 
 }  // namespace

@@ -180,8 +180,8 @@ void BuildCylinder(MeshBuilder& b, int segments, bool alongX) {
     }
 }
 
-const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
+// Shader bodies; Compile puts the header of the OpenGL in use (Gl.h) in front of each.
+const char* kVertexShader = R"(layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
 uniform mat4 uView;
@@ -201,8 +201,7 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
-in vec3 vNormalView;
+const char* kFragmentShader = R"(in vec3 vNormalView;
 in vec3 vPosView;
 in vec3 vLocalPos;
 in vec3 vLocalNormal;
@@ -305,7 +304,8 @@ void main() {
 
 std::uint32_t Compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[2] = {gl::kShaderHeader, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

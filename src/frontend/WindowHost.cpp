@@ -102,7 +102,7 @@ bool WindowHost::Init(std::string& error) {
     style.WindowBorderSize = 0;
     style.WindowRounding = 0;
     ImGui_ImplSDL2_InitForOpenGL(window_, context_);
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_Init(gl::kImGuiShaderVersion);
     imguiReady_ = true;
 
     int w = 0, h = 0, fbW = 0, fbH = 0;

@@ -227,6 +227,8 @@ std::string Driver::DumpJson() const {
             entry["color"] = {w.color.r, w.color.g, w.color.b, w.color.a};
             if (w.kind == WidgetKind::Slider) entry["value"] = w.value;
             entry["interactable"] = w.interactable;
+            const Rect r = o->CanvasRect();  // where a tap lands on it (unit: canvas pixel)
+            entry["rect"] = {r.x, r.y, r.w, r.h};
         }
         objects.push_back(std::move(entry));
     }

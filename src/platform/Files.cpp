@@ -66,7 +66,11 @@ int CreateTemporary(const std::string& temp) {
     return fd;
 }
 
+Files::WriteListener writeListener = nullptr;
+
 }  // namespace
+
+void Files::SetWriteListener(WriteListener listener) { writeListener = listener; }
 
 Files::Files(std::string dataFolder, std::string cacheFolder)
     : data_(WithoutTrailingSeparators(std::move(dataFolder))), cache_(WithoutTrailingSeparators(std::move(cacheFolder))) {
@@ -130,6 +134,7 @@ bool Files::WriteAtomic(const std::string& path, std::string_view contents) {
     // The rename itself lasts only once the folder is flushed.
     Descriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0) ::fsync(folder.get());
+    if (writeListener) writeListener(path);
     return true;
 }
 

@@ -39,6 +39,11 @@ public:
     /// Returns false when the folder is not there afterwards.
     static bool CreatePrivateFolder(const std::string& folder);
 
+    /// Called with the path after every successful WriteAtomic. A front end whose storage
+    /// needs an explicit flush after a write (the browser's) sets it; usually none.
+    using WriteListener = void (*)(const std::string& path);
+    static void SetWriteListener(WriteListener listener);
+
 private:
     std::string data_;
     std::string cache_;

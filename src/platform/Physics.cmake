@@ -1,3 +1,5 @@
 # Rigid-body physics: Bullet, behind platform/Physics.h.
-pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+if(NOT TARGET PkgConfig::BULLET)  # the web build makes its own
+  pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+endif()
 target_link_libraries(varenda_app PUBLIC PkgConfig::BULLET)

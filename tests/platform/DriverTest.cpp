@@ -130,6 +130,12 @@ TEST(Driver, DumpListsEveryNamedObjectWithItsState) {
     EXPECT_EQ(byName["GlobodaSorte"]["text"], "Globo da Sorte");
     EXPECT_EQ(byName["GlobodaSorte"]["interactable"], true);
     EXPECT_EQ(byName["GlobodaSorte"]["color"].size(), 4u);
+    // Where a tap lands on it, on the canvas: inside the canvas and not empty.
+    const auto& rect = byName["GlobodaSorte"]["rect"];
+    ASSERT_EQ(rect.size(), 4u);
+    EXPECT_GE(rect[0].get<float>(), 0);
+    EXPECT_GT(rect[2].get<float>(), 0);
+    EXPECT_LE(rect[0].get<float>() + rect[2].get<float>(), kCanvasWidth);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
-// Files: the bounded read, private folders, and an atomic write that no link can redirect.
+// Files: the bounded read, private folders, an atomic write that no link can redirect, and the
+// write listener through which the browser's storage is flushed.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/Files.h"
 #include "support/TestApp.h"
@@ -83,6 +86,27 @@ TEST(Files, ReadTakesAFileUpToTheCapAndRefusesOneByteMore) {
     EXPECT_EQ(Files::Read(path), "");
     EXPECT_EQ(Files::Read(folder.Path() + "/nada.json"), std::nullopt);
     EXPECT_EQ(Files::Read("/dev/null"), std::nullopt) << "a device is not a document";
+}
+
+std::vector<std::string> written;
+
+struct ListenerScope {
+    ListenerScope() {
+        written.clear();
+        Files::SetWriteListener([](const std::string& path) { written.push_back(path); });
+    }
+    ~ListenerScope() { Files::SetWriteListener(nullptr); }
+};
+
+TEST(Files, ListenerHearsEveryReplacedFileOnceAndNoFailedWrite) {
+    testing::TempFolder folder;
+    ListenerScope listening;
+    const std::string file = folder.Path() + "/LoteriaMegaSenaAuto.json";
+    ASSERT_TRUE(Files::WriteAtomic(file, "{\"a\":1}"));
+    ASSERT_TRUE(Files::WriteAtomic(file, "{\"a\":2}"));
+    EXPECT_EQ(Files::Read(file), "{\"a\":2}");
+    EXPECT_FALSE(Files::WriteAtomic(folder.Path() + "/no-such-folder/x.json", "{}"));
+    EXPECT_EQ(written, (std::vector<std::string>{file, file})) << "once per successful write, after it";
 }
 
 }  // namespace

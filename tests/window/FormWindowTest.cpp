@@ -46,7 +46,7 @@ TEST(FormInTheWindow, ClicksAndKeysTypeIntoEveryField) {
            "wait $pid\n";
     std::string command = testing::XvfbRun() + "sh '" + dir + "/user.sh' '" + VARENDA_BINARY + "' '" + dir + "' '" +
                           data.Path() + "' >'" + dir + "/out.txt' 2>&1";
-    EXPECT_EQ(testing::RunCommand(command), 0) << Files::Read(dir + "/out.txt").value_or("");
+    EXPECT_EQ(testing::RunCommand(command), 0) << Files::Read(dir + "/out.txt", testing::kOutputBytes).value_or("");
 }
 
 }  // namespace

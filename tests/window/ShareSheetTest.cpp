@@ -55,7 +55,7 @@ TEST(ShareInTheWindow, TheCaptureIsTheScreenAsShownAndSaveWritesItToPictures) {
     const std::string command = "XDG_CACHE_HOME='" + dir + "/cache' XDG_PICTURES_DIR='" + dir + "/Minhas Imagens' " +
                                 testing::XvfbRun() + "'" VARENDA_BINARY "' --data-dir '" + data.Path() +
                                 "' --script '" + dir + "/share.txt' >'" + dir + "/out.txt' 2>&1";
-    ASSERT_EQ(testing::RunCommand(command), 0) << Files::Read(dir + "/out.txt").value_or("");
+    ASSERT_EQ(testing::RunCommand(command), 0) << Files::Read(dir + "/out.txt", testing::kOutputBytes).value_or("");
 
     std::optional<Image> first = ReadPng(dir + "/first.png"), second = ReadPng(dir + "/second.png"),
                          sheet = ReadPng(dir + "/sheet.png");

@@ -1,0 +1,105 @@
+"""The web build's figures in headless Chromium: what a phone downloads (gzipped as served),
+the time to the first frame, and the frame time of the full Mega-Sena globe while it turns.
+
+    python3 bench/web/web_bench.py [--runs N]      (after scripts/build-web)
+
+Times are the browser's own clock on this machine with the browser's software WebGL; a phone's
+GPU draws faster and its CPU runs the physics slower.
+"""
+
+import argparse
+import gzip
+import os
+import statistics
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(HERE)), "tests", "web"))
+from browser import ROOT, Browser, Server  # noqa: E402
+
+DOWNLOADED = ["index.html", "varenda.js", "varenda.wasm", "manifest.webmanifest", "sw.js", "icon-192.png"]
+
+
+def sizes():
+    web = os.path.join(ROOT, "build", "web")
+    rows = []
+    for name in DOWNLOADED:
+        with open(os.path.join(web, name), "rb") as f:
+            data = f.read()
+        # Pictures go as they are; the rest compressed as nginx does (level 6).
+        packed = len(data) if name.endswith(".png") else len(gzip.compress(data, 6))
+        rows.append((name, len(data), packed))
+    return rows
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--runs", type=int, default=5, help="page loads timed for the first frame")
+    args = parser.parse_args()
+
+    rows = sizes()
+    print("download (bytes)            raw     gzipped")
+    for name, raw, packed in rows:
+        print("  %-22s %9d %9d" % (name, raw, packed))
+    print("  %-22s %9d %9d" % ("total", sum(r[1] for r in rows), sum(r[2] for r in rows)))
+
+    results = tempfile.mkdtemp(prefix="varenda-bench-")
+    os.chmod(results, 0o755)
+    server = Server(results, HERE)
+    try:
+        firsts = []
+        for _ in range(args.runs):
+            browser = Browser()  # a fresh profile: nothing cached, no offline copy yet
+            try:
+                browser.open(server.base)
+                firsts.append(browser.wait_for("window.varenda.firstFrameMs", timeout=60))
+            finally:
+                browser.close()
+        print("first frame after navigation (ms, %d fresh loads): median %.0f, min %.0f, max %.0f"
+              % (len(firsts), statistics.median(firsts), min(firsts), max(firsts)))
+
+        # What the browser itself takes to give a first WebGL 2 context in a fresh profile: most
+        # of the first frame's wait on a machine without a GPU (the software renderer starts).
+        bare = []
+        for _ in range(args.runs):
+            browser = Browser()
+            try:
+                browser.send("Page.navigate", url=server.base + "manifest.webmanifest")
+                browser.wait_for("document.readyState === 'complete'")
+                bare.append(browser.evaluate(
+                    "(() => { const t = performance.now(); document.createElement('canvas').getContext('webgl2');"
+                    " return performance.now() - t; })()"))
+            finally:
+                browser.close()
+        print("  of which a bare WebGL 2 context in a fresh browser (ms): median %.0f, min %.0f, max %.0f"
+              % (statistics.median(bare), min(bare), max(bare)))
+
+        browser = Browser()
+        try:
+            browser.open(server.base + "?script=scripts/globo.script&seed=1")
+            browser.wait_for("window.varenda.driver.done", timeout=120, what="the globe script")
+            report = browser.evaluate("window.varenda.driver")
+            if report["code"] != 0:
+                raise SystemExit("globe script failed: " + report["error"])
+            frames = browser.evaluate("window.varenda.frames")
+        finally:
+            browser.close()
+        end = frames[-1][0]
+        turning = [f for f in frames if f[0] >= end - 5]
+
+        def spread(values):
+            values = sorted(values)
+            return "median %.2f, 95th percentile %.2f, max %.2f" % (
+                statistics.median(values), values[int(len(values) * 0.95)], values[-1])
+
+        print("globe full and turning (ms per frame, %d frames):" % len(turning))
+        print("  whole frame                 " + spread(f[1] for f in turning))
+        print("  drawing (WebGL calls)       " + spread(f[2] for f in turning))
+        print("  the rest (physics, logic)   " + spread(f[1] - f[2] for f in turning))
+    finally:
+        server.stop()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,39 @@
+// What the app asks of the page around it (varenda-page.js): its audio, new tabs, the browser
+// storage under the data folder, the on-screen keyboard, and the report of a driver script.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+extern "C" {
+void varenda_page_play_clip(const char* name, int nameLength, const float* samples, int count, int sampleRate,
+                            float volume);
+void varenda_page_open(const char* url, int length);
+int varenda_page_software_renderer();
+void varenda_page_flush_data();
+void varenda_page_text_input(int on);
+void varenda_page_report_step(int line, const char* text, int length);
+void varenda_page_report_file(const char* name, int nameLength, const unsigned char* bytes, int size, int picture);
+void varenda_page_report_result(int code, const char* error, int length);
+void varenda_page_closed();
+void varenda_page_failed(const char* text, int length);
+void varenda_page_frame_done(double appSeconds, double workMilliseconds, double drawMilliseconds);
+}
+
+namespace varenda::frontend::page {
+
+/// Plays a mono clip once at `volume` (0 to 1). Silent until the page's audio has started,
+/// which browsers allow only after the user's first touch or key.
+inline void PlayClip(std::string_view name, const std::vector<float>& samples, int sampleRate, float volume) {
+    varenda_page_play_clip(name.data(), static_cast<int>(name.size()), samples.data(), static_cast<int>(samples.size()),
+                           sampleRate, volume);
+}
+/// Opens an address in a new tab, with no link back to the app's page.
+inline void OpenInNewTab(std::string_view url) { varenda_page_open(url.data(), static_cast<int>(url.size())); }
+/// Copies the data folder to the browser's storage; calls made while one runs are merged into
+/// one more run after it.
+inline void FlushData() { varenda_page_flush_data(); }
+/// Shows or hides the on-screen keyboard.
+inline void SetTextInput(bool on) { varenda_page_text_input(on ? 1 : 0); }
+
+}  // namespace varenda::frontend::page

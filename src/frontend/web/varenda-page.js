@@ -1,0 +1,123 @@
+// The page's side of frontend/web/WebPage.h, linked into the module with --js-library. The
+// page's own state lives in window.varenda (set up by index.html).
+mergeInto(LibraryManager.library, {
+  varenda_page_play_clip: function (name, nameLength, samples, count, sampleRate, volume) {
+    var audio = window.varenda && window.varenda.audio;
+    if (!audio || audio.context.state !== 'running') return;
+    var key = UTF8ToString(name, nameLength);
+    var buffer = audio.clips[key];
+    if (!buffer) {
+      buffer = audio.context.createBuffer(1, count, sampleRate);
+      buffer.copyToChannel(HEAPF32.subarray(samples >> 2, (samples >> 2) + count), 0);
+      audio.clips[key] = buffer;
+    }
+    // As on the desktop's mixer: past 24 voices a new clip waits for none and is dropped.
+    if (audio.playing >= 24) return;
+    var source = audio.context.createBufferSource();
+    var gain = audio.context.createGain();
+    source.buffer = buffer;
+    gain.gain.value = Math.max(0, Math.min(1, volume));
+    source.connect(gain);
+    gain.connect(audio.context.destination);
+    audio.playing++;
+    source.onended = function () { audio.playing--; };
+    source.start();
+  },
+
+  // Whether the current WebGL context is drawn by a software renderer (the name the browser
+  // gives when it tells it; browsers that hide it count as hardware).
+  varenda_page_software_renderer: function () {
+    var gl = typeof GLctx !== 'undefined' ? GLctx : null;
+    var info = gl && gl.getExtension('WEBGL_debug_renderer_info');
+    var name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+    return /SwiftShader|llvmpipe|softpipe|Software/i.test(name) ? 1 : 0;
+  },
+
+  varenda_page_open: function (url, length) {
+    var address = UTF8ToString(url, length);
+    window.open(address, '_blank', 'noopener,noreferrer');
+  },
+
+  varenda_page_flush_data__deps: ['$FS'],
+  varenda_page_flush_data: function () {
+    var storage = window.varenda.storage;
+    if (storage.flushing) {
+      storage.again = true;
+      return;
+    }
+    storage.flushing = true;
+    var done = function (error) {
+      if (error) console.error('varenda: the data folder could not be saved in the browser', error);
+      if (storage.again) {
+        storage.again = false;
+        FS.syncfs(false, done);
+        return;
+      }
+      storage.flushing = false;
+      storage.flushes++;
+    };
+    FS.syncfs(false, done);
+  },
+
+  varenda_page_text_input: function (on) {
+    var field = document.getElementById('keyboard');
+    if (!field) return;
+    if (on && document.activeElement !== field) field.focus();
+    if (!on && document.activeElement === field) field.blur();
+  },
+
+  varenda_page_report_step: function (line, text, length) {
+    window.varenda.driver.steps = line;
+    window.varenda.driver.last = UTF8ToString(text, length);
+  },
+
+  varenda_page_report_file: function (name, nameLength, bytes, size, picture) {
+    var driver = window.varenda.driver;
+    var key = UTF8ToString(name, nameLength);
+    var data = HEAPU8.slice(bytes, bytes + size);
+    if (!picture) {
+      driver.dumps[key] = new TextDecoder().decode(data);
+      return;
+    }
+    var binary = '';
+    for (var i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    driver.shots[key] = 'data:image/png;base64,' + btoa(binary);
+  },
+
+  varenda_page_report_result: function (code, error, length) {
+    var driver = window.varenda.driver;
+    driver.error = UTF8ToString(error, length);
+    driver.code = code;
+    driver.done = true;
+    var report = document.getElementById('driver-report');
+    if (report) {
+      report.textContent = code === 0 ? 'script passed (' + driver.steps + ' lines)' : driver.error;
+      report.hidden = false;
+    }
+  },
+
+  // The last frames, at most 3600: the app's time (unit: second), the frame's work and the part
+  // of it spent drawing (unit: millisecond).
+  varenda_page_frame_done: function (appSeconds, workMilliseconds, drawMilliseconds) {
+    if (window.varenda.firstFrameMs === null) {
+      // Since the page's navigation began: download, compilation, start-up and the first frame.
+      window.varenda.firstFrameMs = performance.now();
+      document.getElementById('loading').hidden = true;
+    }
+    var frames = window.varenda.frames;
+    frames.push([appSeconds, workMilliseconds, drawMilliseconds]);
+    if (frames.length > 3600) frames.splice(0, frames.length - 3600);
+  },
+
+  varenda_page_failed: function (text, length) {
+    document.getElementById('loading').hidden = true;
+    document.getElementById('failed').hidden = false;
+    console.error('varenda: ' + UTF8ToString(text, length));
+  },
+
+  varenda_page_closed: function () {
+    window.varenda.closed = true;
+    var panel = document.getElementById('closed');
+    if (panel) panel.hidden = false;
+  },
+});

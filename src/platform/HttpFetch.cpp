@@ -1,0 +1,231 @@
+// The HTTP client in the browser (the web build's form of Http.cpp): each request is one fetch
+// of the page, and the frame loop's poll takes in the answers that have arrived, so a request
+// completes in a frame exactly as it does on the desktop. The browser checks certificates and,
+// for another site, that it allows the app to read its answer (CORS).
+#if defined(__EMSCRIPTEN__)
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "platform/Http.h"
+
+namespace varenda {
+
+// The page's side: fetches by number, kept in Module.varendaHttp until forgotten.
+EM_JS(int, varenda_fetch_start, (const char* url, const char* body, int bodyLength, int post), {
+    var http = Module.varendaHttp || (Module.varendaHttp = {next : 1, requests : {}});
+    var id = http.next++;
+    var entry = {done : false, status : 0, body : null, error : "", controller : new AbortController()};
+    http.requests[id] = entry;
+    var init = {method : post ? 'POST' : 'GET', signal : entry.controller.signal, redirect : 'follow',
+                credentials : 'omit', cache : 'no-store'};
+    if (post) {
+        init.body = HEAPU8.slice(body, body + bodyLength);
+        init.headers = {'Content-Type' : 'application/x-www-form-urlencoded'};
+    }
+    fetch(UTF8ToString(url), init)
+        .then(function(response) {
+            entry.status = response.status;
+            return response.arrayBuffer();
+        })
+        .then(function(buffer) {
+            entry.body = new Uint8Array(buffer);
+            entry.done = true;
+        })
+        .catch(function(error) {
+            if (entry.controller.signal.aborted) return;
+            entry.status = 0;
+            entry.error = String((error && error.message) || error || 'the request failed');
+            entry.done = true;
+        });
+    return id;
+});
+
+// -1 while in flight; else the status, 0 when no answer came.
+EM_JS(int, varenda_fetch_state, (int id), {
+    var entry = Module.varendaHttp.requests[id];
+    return entry && entry.done ? entry.status : -1;
+});
+EM_JS(int, varenda_fetch_body_size, (int id), {
+    var entry = Module.varendaHttp.requests[id];
+    return entry && entry.body ? entry.body.length : 0;
+});
+EM_JS(void, varenda_fetch_copy_body, (int id, char* to), {
+    var entry = Module.varendaHttp.requests[id];
+    if (entry && entry.body) HEAPU8.set(entry.body, to);
+});
+EM_JS(int, varenda_fetch_error_size, (int id), {
+    var entry = Module.varendaHttp.requests[id];
+    return entry ? lengthBytesUTF8(entry.error) + 1 : 1;
+});
+EM_JS(void, varenda_fetch_copy_error, (int id, char* to, int size), {
+    var entry = Module.varendaHttp.requests[id];
+    stringToUTF8(entry ? entry.error : "", to, size);
+});
+EM_JS(void, varenda_fetch_forget, (int id), {
+    var entry = Module.varendaHttp.requests[id];
+    if (entry && !entry.done) entry.controller.abort();
+    delete Module.varendaHttp.requests[id];
+});
+
+struct HttpRequest::Transfer {
+    int id = 0;             // the page's fetch; 0 when none was started
+    Http* owner = nullptr;  // null once the transfer has left the client
+    bool done = false;
+    std::string refused;    // why the address was not even fetched
+    HttpResponse response;
+
+    ~Transfer() {
+        if (id) varenda_fetch_forget(id);
+    }
+};
+
+struct Http::Impl {
+    std::vector<std::shared_ptr<HttpRequest::Transfer>> active;
+};
+
+namespace {
+
+bool IsUnreserved(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+}
+
+void Encode(std::string& out, const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (unsigned char c : text) {
+        if (IsUnreserved(c)) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+}
+
+bool WebAddress(std::string_view url) {
+    return url.substr(0, 7) == "http://" || url.substr(0, 8) == "https://";
+}
+
+}  // namespace
+
+HttpRequest::HttpRequest(HttpRequest&& other) noexcept : transfer_(std::move(other.transfer_)) {}
+
+HttpRequest& HttpRequest::operator=(HttpRequest&& other) noexcept {
+    if (this != &other) {
+        Cancel();
+        transfer_ = std::move(other.transfer_);
+    }
+    return *this;
+}
+
+HttpRequest::~HttpRequest() { Cancel(); }
+
+bool HttpRequest::Done() const { return transfer_ && transfer_->done; }
+
+const HttpResponse& HttpRequest::Response() const {
+    static const HttpResponse kNone{0, {}, "no request"};
+    return transfer_ ? transfer_->response : kNone;
+}
+
+void HttpRequest::Cancel() {
+    if (transfer_ && transfer_->owner) transfer_->owner->Remove(*transfer_);
+}
+
+WaitUntil HttpRequest::Finished() const {
+    return WaitUntil{[t = transfer_] { return t && t->done; }};
+}
+
+Http::Http() : impl_(std::make_unique<Impl>()) {}
+
+Http::~Http() { CancelAll(); }
+
+HttpRequest Http::Get(std::string_view url) { return Start(url, nullptr); }
+
+HttpRequest Http::Post(std::string_view url, const FormFields& fields) {
+    std::string body = EncodeForm(fields);
+    return Start(url, &body);
+}
+
+HttpRequest Http::Start(std::string_view url, const std::string* postBody) {
+    auto t = std::make_shared<HttpRequest::Transfer>();
+    std::string address(url);
+    // Only the web, as on the desktop; the failure arrives with the next poll like any other.
+    if (!WebAddress(address)) t->refused = "only http and https addresses are fetched";
+    else
+        t->id = varenda_fetch_start(address.c_str(), postBody ? postBody->data() : nullptr,
+                                    postBody ? static_cast<int>(postBody->size()) : 0, postBody ? 1 : 0);
+    t->owner = this;
+    impl_->active.push_back(t);
+    return HttpRequest(std::move(t));
+}
+
+void Http::Remove(HttpRequest::Transfer& transfer) {
+    if (transfer.id && !transfer.done) {
+        varenda_fetch_forget(transfer.id);
+        transfer.id = 0;
+    }
+    transfer.owner = nullptr;
+    std::erase_if(impl_->active, [&](const auto& t) { return t.get() == &transfer; });
+}
+
+void Http::Poll() {
+    // A copy: finished transfers leave `active` while it is walked.
+    std::vector<std::shared_ptr<HttpRequest::Transfer>> active = impl_->active;
+    for (const auto& t : active) {
+        HttpResponse& r = t->response;
+        if (!t->refused.empty()) {
+            r.error = t->refused;
+        } else {
+            const int state = varenda_fetch_state(t->id);
+            if (state < 0) continue;
+            r.status = state;
+            const int size = varenda_fetch_body_size(t->id);
+            if (static_cast<std::size_t>(size) > kMaxBody) {
+                r.error = "the answer is larger than " + std::to_string(kMaxBody) + " bytes";
+            } else {
+                r.body.resize(static_cast<std::size_t>(size));
+                if (size > 0) varenda_fetch_copy_body(t->id, r.body.data());
+            }
+            if (state == 0) {
+                std::string text(static_cast<std::size_t>(varenda_fetch_error_size(t->id)), '\0');
+                varenda_fetch_copy_error(t->id, text.data(), static_cast<int>(text.size()));
+                text.resize(text.find('\0'));
+                r.error = text.empty() ? "the request failed" : text;
+            } else if (r.error.empty() && state >= 400) {
+                r.error = "HTTP status " + std::to_string(state);
+            }
+        }
+        t->done = true;
+        Remove(*t);
+    }
+}
+
+// The page cannot block: answers arrive only while it has control, between frames.
+void Http::WaitForActivity(int) {}
+
+void Http::CancelAll() {
+    while (!impl_->active.empty()) {
+        auto t = impl_->active.back();
+        Remove(*t);
+    }
+}
+
+std::size_t Http::InFlight() const { return impl_->active.size(); }
+
+std::string Http::EncodeForm(const FormFields& fields) {
+    std::string out;
+    for (const auto& [name, value] : fields) {
+        if (!out.empty()) out += '&';
+        Encode(out, name);
+        out += '=';
+        Encode(out, value);
+    }
+    return out;
+}
+
+}  // namespace varenda
+
+#endif  // __EMSCRIPTEN__

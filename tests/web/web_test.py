@@ -1,0 +1,172 @@
+"""The web build in headless Chromium, served by scripts/serve-web on 127.0.0.1: a driver script
+draws a Mega-Sena game in the page, the saved game outlives a reload, a real touch presses a
+button, the globe fills, the results documents come from the same server, and once loaded the
+app starts with the server gone.
+
+    python3 tests/web/web_test.py        (after scripts/build-web)
+"""
+
+import json
+import math
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import ROOT, Browser, Server, png_pixels  # noqa: E402
+
+SCRIPTS = os.path.join(ROOT, "tests", "web", "scripts")
+RESULT = {"Jogo": "MegaSena", "Concurso": "2800", "Data": "20/12/2026",
+          "n1": "04", "n2": "11", "n3": "23", "n4": "35", "n5": "42", "n6": "58"}
+CANVAS_W, CANVAS_H = 720.0, 1280.0
+
+
+def run_script(browser, server, name, seed=None, timeout=90):
+    """Opens the page with a driver script; the page's report once the script has ended."""
+    url = server.base + "?script=scripts/" + name + (("&seed=%d" % seed) if seed is not None else "")
+    browser.open(url)
+    browser.wait_for("window.varenda.driver.done", timeout=timeout, what="the script " + name)
+    return browser.evaluate("window.varenda.driver")
+
+
+def widgets(dump_text):
+    return {o["name"]: o for o in json.loads(dump_text)["objects"]}
+
+
+def picture_spread(data_url):
+    """How much the picture varies: the standard deviation of its grey levels, sampled."""
+    width, height, rows = png_pixels(data_url)
+    values = []
+    for y in range(0, height, 7):
+        row = rows[y]
+        for x in range(0, width, 7):
+            r, g, b = row[3 * x:3 * x + 3]
+            values.append((r + g + b) / 3)
+    mean = sum(values) / len(values)
+    return math.sqrt(sum((v - mean) ** 2 for v in values) / len(values)), values
+
+
+class WebApp(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if not os.path.exists(os.path.join(ROOT, "build", "web", "index.html")):
+            raise unittest.SkipTest("no web build (scripts/build-web)")
+        cls.results = tempfile.mkdtemp(prefix="varenda-results-")
+        os.chmod(cls.results, 0o755)  # nginx's workers read as another user when started as root
+        os.makedirs(os.path.join(cls.results, "Loterias"))
+        with open(os.path.join(cls.results, "Loterias", "MegaSena.json"), "w") as f:
+            json.dump(RESULT, f)
+        with open(os.path.join(cls.results, "Results.txt"), "w") as f:
+            f.write("Mega-Sena 2800: 04 11 23 35 42 58\n")
+
+    def setUp(self):
+        self.server = Server(self.results, SCRIPTS)
+        self.addCleanup(self.server.stop)
+        self.browser = Browser()
+        self.addCleanup(self.browser.close)
+
+    def assertPassed(self, report):
+        self.assertEqual(report["code"], 0, report["error"])
+
+    def test_draw_is_saved_and_shown_again_after_a_reload(self):
+        report = run_script(self.browser, self.server, "sorteio.script", seed=7)
+        self.assertPassed(report)
+        shown = widgets(report["dumps"]["ultimos.json"])
+        drawn = [shown["MA%02d" % k]["text"] for k in range(1, 7)]
+        numbers = [int(n) for n in drawn]
+        self.assertTrue(all(1 <= n <= 60 for n in numbers), drawn)
+        self.assertEqual(numbers, sorted(set(numbers)), "six different numbers, ascending")
+
+        # Every write is flushed to the browser's storage; once it is, a reload finds the game.
+        self.browser.wait_for("!window.varenda.storage.flushing && window.varenda.storage.flushes > 0",
+                              what="the data folder to reach the browser's storage")
+        again = run_script(self.browser, self.server, "ultimos.script")
+        self.assertPassed(again)
+        shown = widgets(again["dumps"]["ultimos.json"])
+        self.assertEqual([shown["MA%02d" % k]["text"] for k in range(1, 7)], drawn)
+
+        # The pictures of three different screens: none blank, no two alike.
+        spreads = {}
+        for name in ("menu.png", "sorteio.png", "ultimos.png"):
+            spread, values = picture_spread(report["shots"][name])
+            self.assertGreater(spread, 8, name + " is blank")
+            spreads[name] = values
+        names = list(spreads)
+        for i in range(len(names)):
+            for j in range(i + 1, len(names)):
+                a, b = spreads[names[i]], spreads[names[j]]
+                differing = sum(1 for x, y in zip(a, b) if abs(x - y) > 16) / len(a)
+                self.assertGreater(differing, 0.02, "%s and %s look the same" % (names[i], names[j]))
+
+    def test_a_touch_on_a_button_opens_its_screen(self):
+        self.browser.open(self.server.base + "?script=scripts/toque.script")
+        dump = self.browser.wait_for("window.varenda.driver.dumps['menu.json']", what="the menu")
+        x, y, w, h = widgets(dump)["GlobodaSorte"]["rect"]
+        page_w = self.browser.evaluate("window.innerWidth")
+        page_h = self.browser.evaluate("window.innerHeight")
+        # The canvas is letterboxed in the page as the app's CanvasLayout does.
+        scale = min(page_w / CANVAS_W, page_h / CANVAS_H)
+        left, top = (page_w - CANVAS_W * scale) / 2, (page_h - CANVAS_H * scale) / 2
+        point = {"x": left + (x + w / 2) * scale, "y": top + (y + h / 2) * scale, "id": 1}
+        self.browser.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
+        self.browser.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        self.browser.wait_for("window.varenda.driver.done", timeout=30, what="the touch script")
+        self.assertPassed(self.browser.evaluate("window.varenda.driver"))
+
+    def test_the_browsers_back_and_escape_are_the_back_key(self):
+        gestures = {
+            "the browser's back": lambda: self.browser.evaluate("history.back()"),
+            "Escape": lambda: [self.browser.send("Input.dispatchKeyEvent", type=kind, key="Escape", code="Escape",
+                                                 windowsVirtualKeyCode=27) for kind in ("keyDown", "keyUp")],
+        }
+        for name, gesture in gestures.items():
+            with self.subTest(name):
+                self.browser.open(self.server.base + "?script=scripts/voltar.script")
+                dump = self.browser.wait_for("window.varenda.driver.dumps['globos.json']", what="the globe menu")
+                self.assertEqual(json.loads(dump)["screen"], "GlobodaSorte")
+                gesture()
+                self.browser.wait_for("window.varenda.driver.done", timeout=30, what="the back script")
+                self.assertPassed(self.browser.evaluate("window.varenda.driver"))
+
+    def test_the_globe_fills_with_falling_balls(self):
+        report = run_script(self.browser, self.server, "globo.script", seed=3)
+        self.assertPassed(report)
+        early = int(widgets(report["dumps"]["globo-4s.json"])["Contador"]["text"])
+        later = int(widgets(report["dumps"]["globo-8s.json"])["Contador"]["text"])
+        self.assertGreater(early, 0, "balls counted in the globe after 4 s")
+        self.assertGreater(later, early, "more balls after 8 s than after 4 s")
+        spread, _ = picture_spread(report["shots"]["globo.png"])
+        self.assertGreater(spread, 8, "the globe's picture is blank")
+
+    def test_results_documents_come_from_the_same_server(self):
+        self.browser.open(self.server.base)
+        got = self.browser.evaluate("fetch('/Loterias/MegaSena.json').then(r => r.json())")
+        self.assertEqual(got, RESULT)
+        text = self.browser.evaluate("fetch('/Results.txt').then(r => r.text())")
+        self.assertIn("2800", text)
+        missing = self.browser.evaluate("fetch('/Loterias/Nada.json').then(r => r.status)")
+        self.assertEqual(missing, 404)
+
+    def test_it_is_installable_and_once_loaded_starts_without_the_server(self):
+        self.browser.open(self.server.base)
+        self.browser.wait_for("navigator.serviceWorker.controller !== null", timeout=60,
+                              what="the offline copy to take over")
+        self.browser.wait_for("window.varenda.firstFrameMs !== null", what="the first frame")
+        # The browser would offer to install it: manifest, icons, start address and worker are right.
+        errors = self.browser.send("Page.getInstallabilityErrors")["installabilityErrors"]
+        self.assertEqual(errors, [])
+        manifest = self.browser.send("Page.getAppManifest")
+        self.assertEqual(manifest.get("errors"), [])
+        self.server.stop()
+        self.browser.open(self.server.base)
+        self.browser.wait_for("window.varenda.firstFrameMs !== null", timeout=30,
+                              what="the first frame without the server")
+        self.assertTrue(self.browser.evaluate("document.getElementById('failed').hidden"))
+        shot = self.browser.send("Page.captureScreenshot", format="png")["data"]
+        spread, _ = picture_spread("data:image/png;base64," + shot)
+        self.assertGreater(spread, 8, "the offline page shows nothing")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
