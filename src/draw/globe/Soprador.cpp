@@ -1,6 +1,7 @@
-// The air puffs under the exit.
+// The globe's air jets.
 #include "draw/globe/Soprador.h"
 
+#include "draw/globe/GloboController.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
@@ -8,12 +9,24 @@
 namespace varenda::globe {
 
 void Soprador::Update() {
+    if (SoEnquantoGira && !SoEnquantoGira->girar) return;
+    Random& sorte = engine().GetRandom();
+    const float lado = espalhamento * impulso;
+    if (aoAcaso) {
+        // A puff in this frame with the chance that gives one every `intervalo` on average.
+        const float chance = engine().GetTime().deltaTime / intervalo;
+        for (GameObject* bola : physics::Overlapping(gameObject())) {
+            if (sorte.Range(0.0f, 1.0f) >= chance) continue;
+            const float forca = sorte.Range(0.5f, 1.0f) * impulso;
+            physics::AddVelocity(*bola, {sorte.Range(-lado, lado), forca, sorte.Range(-lado, lado)});
+        }
+        return;
+    }
     const double agora = engine().GetTime().time;
     if (agora < proximo_) return;
     proximo_ = agora + intervalo;
-    Random& sorte = engine().GetRandom();
     for (GameObject* bola : physics::Overlapping(gameObject()))
-        physics::AddVelocity(*bola, {sorte.Range(-0.1f, 0.1f) * impulso, impulso, sorte.Range(-0.1f, 0.1f) * impulso});
+        physics::AddVelocity(*bola, {sorte.Range(-lado, lado), impulso, sorte.Range(-lado, lado)});
 }
 
 }  // namespace varenda::globe

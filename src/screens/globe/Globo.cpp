@@ -60,6 +60,16 @@ constexpr Color kLaranja = Color::Hex(0xF2A93B);
 constexpr Color kCinza = Color::Hex(0x5B6878);
 constexpr Color kMadeira = Color::Hex(0x6B4A2E);
 
+// The mixing blower: a puff about every `intervalo` seconds on each ball of the pile, of up to
+// `impulso` upward (unit: meter per second) and up to `espalhamento` of that sideways.
+struct Mistura {
+    float intervalo;
+    float impulso;
+    float espalhamento;
+};
+constexpr Mistura kMistura{0.25f, 2.5f, 0.8f};
+bool gMistura = true;
+
 Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 Vec3 Normalize(Vec3 v) { return v * (1.0f / v.Length()); }
@@ -235,6 +245,25 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor) {
     return {&tampa, &externa, &interna, &start};
 }
 
+// The blower that mixes the balls while the drum turns. Its volume stays put under the turning
+// drum and covers the lower part of it, where the pile lies whichever way the drum points, from
+// the bottom of the wall up to the axis, and not the exit chute below. The puffs lift the balls
+// of the pile into the drum's upper part at moments of their own, so after one revolution the
+// balls lie in an order that has nothing to do with the order they fell in.
+void MontarSopradorDeMistura(Scene& scene, const globe::GloboController& controlador) {
+    if (!gMistura) return;
+    GameObject& ar = scene.Create("SopradorMistura");
+    const float fundo = -(kRaioTambor - kMeiaEspessura);
+    ar.transform.localPosition = {0, fundo / 2, 0};
+    physics::AddTrigger(ar, {kComprimentoTambor / 2, -fundo / 2, kRaioTambor});
+    auto& sopro = ar.AddComponent<globe::Soprador>();
+    sopro.SoEnquantoGira = &controlador;
+    sopro.aoAcaso = true;
+    sopro.intervalo = kMistura.intervalo;
+    sopro.impulso = kMistura.impulso;
+    sopro.espalhamento = kMistura.espalhamento;
+}
+
 // The tray below the counter's volume: a low ridge under the exit spreads the drawn balls
 // to both sides, where they come to rest in view.
 void MontarBandeja(Scene& scene) {
@@ -298,6 +327,8 @@ GameObject& MontarControles(Scene& scene, globe::GloboController& globo, globe::
 
 }  // namespace
 
+void LigarMistura(bool ligada) { gMistura = ligada; }
+
 Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Color cor, const Layout& layout) {
     Globo g;
     ui::Background(scene);
@@ -323,6 +354,7 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     controlador.ValvulaInterna = pecas.valvulaInterna;
     controlador.ValvulaStart = pecas.valvulaStart;
 
+    MontarSopradorDeMistura(scene, controlador);
     MontarBandeja(scene);
 
     // Balls drop from a little beside the middle of the opening, so they never stack up.
