@@ -126,9 +126,16 @@ public:
             if (kind_ == Kind::Kinematic) {
                 rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
             }
+            // Continuous collision only where a step could carry the ball through a plate: a
+            // ball of 5 cm radius overlaps a 5 cm plate over 15 cm of its way, so a step of up to
+            // 6 cm never skips one and never ends past the plate's middle. Bullet's sweep stops
+            // a ball dead for the step when the swept sphere starts out touching what it moves
+            // towards, so a ball pressed into a valve by a fast spin would stand still while the
+            // chute's wall moves through it; the small swept sphere and the threshold keep
+            // such balls out of the sweep.
             if (kind_ == Kind::Dynamic && ccdRadius_ > 0) {
-                rigid->setCcdMotionThreshold(ccdRadius_ * 0.5f);
-                rigid->setCcdSweptSphereRadius(ccdRadius_ * 0.8f);
+                rigid->setCcdMotionThreshold(ccdRadius_ * 1.2f);
+                rigid->setCcdSweptSphereRadius(ccdRadius_ * 0.5f);
             }
             // A resting ball must still feel the drum start to turn or a valve open under it, and
             // Bullet does not wake bodies for kinematic moves or removed colliders.

@@ -35,6 +35,8 @@ constexpr float kMeiaEspessura = 0.025f;
 constexpr float kMeioFuro = 0.06f;
 constexpr float kComprimentoCalha = 0.2f;
 constexpr float kEspessuraValvula = 0.02f;
+// Half the thickness of the chute's side walls' colliders (see where the chute is built).
+constexpr float kMeiaEspessuraLateral = 0.1f;
 // Between the valves: one ball and a centimetre.
 constexpr float kVaoValvulas = 2 * kRaioBola + 0.01f;
 constexpr float kSobreposicao = 0.002f;
@@ -67,7 +69,7 @@ struct Mistura {
     float impulso;
     float espalhamento;
 };
-constexpr Mistura kMistura{0.25f, 2.5f, 0.8f};
+constexpr Mistura kMistura{0.15f, 3.5f, 0.8f};
 bool gMistura = true;
 
 Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
@@ -198,10 +200,16 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor) {
     const float raioTampo = kRaioTambor + 3 * kMeiaEspessura;
     for (int lado : {-1, 1}) {
         GameObject& tampo = scene.Create(lado < 0 ? "TampoTras" : "TampoFrente", &estrutura);
-        tampo.transform.localPosition = {lado * (meio + kMeiaEspessura), 0, 0};
         const Material material = lado < 0 ? kLiso : kParede;
-        if (composto) physics::AddBox(tampo, {kMeiaEspessura, raioTampo, raioTampo}, Motion::Kinematic, material);
-        else physics::AddCylinderX(tampo, raioTampo, kMeiaEspessura, Motion::Kinematic, material);
+        if (composto) {
+            // Thick outward, as the chute's side walls, for the balls that the blower throws at
+            // them; nothing else lies there, and the drum drawn is the same.
+            tampo.transform.localPosition = {lado * (meio + kMeiaEspessuraLateral), 0, 0};
+            physics::AddBox(tampo, {kMeiaEspessuraLateral, raioTampo, raioTampo}, Motion::Kinematic, material);
+            continue;
+        }
+        tampo.transform.localPosition = {lado * (meio + kMeiaEspessura), 0, 0};
+        physics::AddCylinderX(tampo, raioTampo, kMeiaEspessura, Motion::Kinematic, material);
     }
 
     // The chute below the hole, fixed to the drum; its top meets the hole's front edge, the
@@ -215,8 +223,20 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor) {
         Caixa(scene, lado < 0 ? "Calha1" : "Calha2", &estrutura,
               {kCentroFuro + lado * (kMeioComprimentoFuro + kMeiaEspessura), centroCalha, 0}, Quat::Identity(),
               {kMeiaEspessura, meiaCalha, kMeioFuro + 2 * kMeiaEspessura}, Motion::Kinematic, kParede, &kMetal);
-        Caixa(scene, lado < 0 ? "Calha3" : "Calha4", &estrutura, {kCentroFuro, centroCalha, lado * (kMeioFuro + kMeiaEspessura)},
-              Quat::Identity(), {kMeioComprimentoFuro, meiaCalha, kMeiaEspessura}, Motion::Kinematic, kParede, &kMetal);
+        // The side walls across the drum's turn are the only ones that the turn drives against a
+        // ball along their own normal: at speed 5 the chute's wall moves 5 cm in one physics step,
+        // and a ball held back by the pile behind it could end a step with its centre past a thin
+        // wall's middle and be pushed out through it. Their colliders are therefore thick,
+        // outward from the same inner face, while the plate drawn keeps its thickness.
+        const float zInterno = lado * kMeioFuro;
+        GameObject& lateral = Caixa(scene, lado < 0 ? "Calha3" : "Calha4", &estrutura,
+                                    {kCentroFuro, centroCalha, zInterno + lado * kMeiaEspessuraLateral}, Quat::Identity(),
+                                    {kMeioComprimentoFuro, meiaCalha, kMeiaEspessuraLateral}, Motion::Kinematic, kParede,
+                                    nullptr);
+        GameObject& vista = scene.Create(lateral.Name() + "Placa", &lateral);
+        vista.transform.localPosition = {0, 0, lado * (kMeiaEspessura - kMeiaEspessuraLateral)};
+        vista.render = RenderDesc{MeshKind::Box, Vec3{kMeioComprimentoFuro, meiaCalha, kMeiaEspessura} * 2.0f, kMetal, {},
+                                  Color::Black()};
     }
 
     // Air jets at the exit: balls piled there wedge each other above the hole (over a hole just
