@@ -18,7 +18,13 @@ void Soprador::Update() {
         for (GameObject* bola : physics::Overlapping(gameObject())) {
             if (sorte.Range(0.0f, 1.0f) >= chance) continue;
             const float forca = sorte.Range(0.5f, 1.0f) * impulso;
-            physics::AddVelocity(*bola, {sorte.Range(-lado, lado), forca, sorte.Range(-lado, lado)});
+            const Vec3 antes = physics::LinearVelocity(*bola);
+            Vec3 depois = antes + Vec3{sorte.Range(-lado, lado), forca, sorte.Range(-lado, lado)};
+            // Air drives a ball up to about its own speed, never beyond: a ball that the drum or
+            // another puff already carries fast is not thrown faster still.
+            const float limite = 1.2f * impulso;
+            if (depois.Length() > limite) depois = depois * (limite / depois.Length());
+            physics::AddVelocity(*bola, depois - antes);
         }
         return;
     }

@@ -144,6 +144,7 @@ struct Pecas {
     GameObject* valvula;
     GameObject* valvulaInterna;
     GameObject* valvulaStart;
+    GameObject* contagem;
 };
 
 // The drum's colliders, the lid, the chute and its valves, in the rest frame `estrutura`.
@@ -262,7 +263,15 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor) {
                                 Motion::Kinematic, kValvula, &kVermelho);
     // Closed outer valve, open inner valve: balls roll down to the outer valve.
     interna.SetActive(false);
-    return {&tampa, &externa, &interna, &start};
+
+    // The counter's volume at the chute's mouth, just past its end, turning with it: every ball
+    // that passes the outer valve enters it at once, whichever way the chute points, also while
+    // the drum turns and throws the ball out sideways. A ball resting on the closed outer valve
+    // stays above it, and a drawn ball, gone from the mouth, does not come back into it.
+    GameObject& contagem = scene.Create("ContagemVolume", &estrutura);
+    contagem.transform.localPosition = {kCentroFuro, fim - kRaioBola, 0};
+    physics::AddTrigger(contagem, {kMeioComprimentoFuro + 2 * kMeiaEspessura, kRaioBola, kMeioFuro + 2 * kMeiaEspessura});
+    return {&tampa, &externa, &interna, &start, &contagem};
 }
 
 // The blower that mixes the balls while the drum turns. Its volume stays put under the turning
@@ -282,6 +291,25 @@ void MontarSopradorDeMistura(Scene& scene, const globe::GloboController& control
     sopro.intervalo = kMistura.intervalo;
     sopro.impulso = kMistura.impulso;
     sopro.espalhamento = kMistura.espalhamento;
+}
+
+// A glass tube closed at the top around the spawner and the loader's volume, open below toward
+// the drum's opening, its lower end beyond the reach of the turning chute: a ball thrown out of
+// the chute during a spin cannot fly into the loader's volume and be counted as coming in.
+void MontarTuboDeCarga(Scene& scene) {
+    GameObject& tubo = scene.Create("TuboCarga");
+    const float de = kFimDaCalha + 0.03f, ate = kFimDaCalha + 0.31f;
+    const float meiaAltura = (ate - de) / 2, centro = (ate + de) / 2;
+    const float mx = kComprimentoTambor / 2 - 0.01f, mz = 0.2f, e = 0.01f;
+    tubo.transform.localPosition = {0, centro, 0};
+    for (int lado : {-1, 1}) {
+        Caixa(scene, lado < 0 ? "TuboTras" : "TuboFrente", &tubo, {lado * (mx + e), 0, 0}, Quat::Identity(),
+              {e, meiaAltura, mz + 2 * e}, Motion::Static, kParede, lado < 0 ? &kVidro : nullptr);
+        Caixa(scene, lado < 0 ? "TuboEsquerda" : "TuboDireita", &tubo, {0, 0, lado * (mz + e)}, Quat::Identity(),
+              {mx, meiaAltura, e}, Motion::Static, kParede, &kVidro);
+    }
+    Caixa(scene, "TuboTopo", &tubo, {0, meiaAltura + e, 0}, Quat::Identity(), {mx + 2 * e, e, mz + 2 * e}, Motion::Static,
+          kParede, &kVidro);
 }
 
 // The tray below the counter's volume: a low ridge under the exit spreads the drawn balls
@@ -386,11 +414,8 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     g.carga = &scene.Create("CargaVolume");
     g.carga->transform.localPosition = {0, kFimDaCalha + 0.11f, 0};
     physics::AddTrigger(*g.carga, {0.2f, 0.04f, 0.2f});
-    // The counter's volume just below the chute's reach, and well above the tray, so that a ball
-    // that bounces off the others in the tray never comes back into it.
-    g.contagem = &scene.Create("ContagemVolume");
-    g.contagem->transform.localPosition = {0, -(kFimDaCalha + 0.105f), 0};
-    physics::AddTrigger(*g.contagem, {0.25f, 0.075f, 0.25f});
+    MontarTuboDeCarga(scene);
+    g.contagem = pecas.contagem;
 
     g.moldes = MontarMoldes(scene, chave, cor);
 
