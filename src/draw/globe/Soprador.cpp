@@ -36,3 +36,24 @@ void Soprador::Update() {
 }
 
 }  // namespace varenda::globe
+
+namespace varenda::globe {
+
+void Ejetor::Update() {
+    const Vec3 fora = gameObject().transform.Rotation().Rotate({0, -1, 0});
+    for (GameObject* bola : physics::Overlapping(gameObject())) {
+        const Vec3 v = physics::LinearVelocity(*bola);
+        const float agora = v.x * fora.x + v.y * fora.y + v.z * fora.z;
+        if (agora < velocidade) physics::AddVelocity(*bola, fora * (velocidade - agora));
+    }
+}
+
+}  // namespace varenda::globe
+
+namespace varenda::globe {
+
+void MesmaVisibilidade::Update() {
+    if (Modelo && Peca && Peca->ActiveSelf() != Modelo->ActiveSelf()) Peca->SetActive(Modelo->ActiveSelf());
+}
+
+}  // namespace varenda::globe

@@ -37,3 +37,33 @@ private:
 };
 
 }  // namespace varenda::globe
+
+namespace varenda::globe {
+
+/// The air jet in the exit chute past the outer valve, turning with it: every ball in the trigger
+/// volume is blown outward along the volume's own -Y axis (away from the drum) at least at
+/// `velocidade`, so a ball let out leaves the mouth for good and never falls back into the chute,
+/// whichever way the chute points.
+class Ejetor : public Component {
+public:
+    /// The least outward speed (unit: meter per second).
+    float velocidade = 2.0f;
+
+    void Update() override;
+};
+
+}  // namespace varenda::globe
+
+namespace varenda::globe {
+
+/// Shows `Peca` exactly while `Modelo` is shown: the plate that closes the loading tube below
+/// comes and goes with the globe's lid.
+class MesmaVisibilidade : public Component {
+public:
+    const GameObject* Modelo = nullptr;
+    GameObject* Peca = nullptr;
+
+    void Update() override;
+};
+
+}  // namespace varenda::globe

@@ -35,6 +35,7 @@ constexpr float kMeiaEspessura = 0.025f;
 constexpr float kMeioFuro = 0.06f;
 constexpr float kComprimentoCalha = 0.2f;
 constexpr float kEspessuraValvula = 0.02f;
+constexpr float kVelocidadeMaximaBola = 6.0f;
 // Half the thickness of the chute's side walls' colliders (see where the chute is built).
 constexpr float kMeiaEspessuraLateral = 0.1f;
 // Between the valves: one ball and a centimetre.
@@ -264,12 +265,19 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor) {
     // Closed outer valve, open inner valve: balls roll down to the outer valve.
     interna.SetActive(false);
 
-    // The counter's volume at the chute's mouth, just past its end, turning with it: every ball
-    // that passes the outer valve enters it at once, whichever way the chute points, also while
-    // the drum turns and throws the ball out sideways. A ball resting on the closed outer valve
-    // stays above it, and a drawn ball, gone from the mouth, does not come back into it.
+    // Past the outer valve, a jet turning with the chute blows each ball away from the drum: a
+    // ball let out leaves the mouth for good and never falls back into a chute that turns upward.
+    // A ball resting on the closed outer valve lies above its volume.
+    const float soboValvula = yExterna - kEspessuraValvula / 2;
+    GameObject& ejetor = scene.Create("Ejetor", &estrutura);
+    ejetor.transform.localPosition = {kCentroFuro, (soboValvula + fim - kRaioBola) / 2, 0};
+    physics::AddTrigger(ejetor, {kMeioComprimentoFuro, (soboValvula - fim + kRaioBola) / 2, kMeioFuro});
+    ejetor.AddComponent<globe::Ejetor>().velocidade = 2.0f;
+    // The counter's volume beyond the chute's mouth, turning with it: every ball that leaves the
+    // exit enters it once, whichever way the chute points, also while the drum turns and throws
+    // it out sideways. It starts where a ball is half out of the mouth, by then on its way out.
     GameObject& contagem = scene.Create("ContagemVolume", &estrutura);
-    contagem.transform.localPosition = {kCentroFuro, fim - kRaioBola, 0};
+    contagem.transform.localPosition = {kCentroFuro, fim - 2 * kRaioBola, 0};
     physics::AddTrigger(contagem, {kMeioComprimentoFuro + 2 * kMeiaEspessura, kRaioBola, kMeioFuro + 2 * kMeiaEspessura});
     return {&tampa, &externa, &interna, &start, &contagem};
 }
@@ -293,10 +301,11 @@ void MontarSopradorDeMistura(Scene& scene, const globe::GloboController& control
     sopro.espalhamento = kMistura.espalhamento;
 }
 
-// A glass tube closed at the top around the spawner and the loader's volume, open below toward
-// the drum's opening, its lower end beyond the reach of the turning chute: a ball thrown out of
-// the chute during a spin cannot fly into the loader's volume and be counted as coming in.
-void MontarTuboDeCarga(Scene& scene) {
+// A glass tube closed at the top around the spawner and the loader's volume, its lower end
+// beyond the reach of the turning chute. It is open below toward the drum's opening while the
+// balls fall in, and a plate closes it with the lid: a ball thrown out of the chute during a spin
+// cannot fly into the loader's volume and be counted as coming in.
+void MontarTuboDeCarga(Scene& scene, GameObject& tampa) {
     GameObject& tubo = scene.Create("TuboCarga");
     const float de = kFimDaCalha + 0.03f, ate = kFimDaCalha + 0.31f;
     const float meiaAltura = (ate - de) / 2, centro = (ate + de) / 2;
@@ -310,6 +319,12 @@ void MontarTuboDeCarga(Scene& scene) {
     }
     Caixa(scene, "TuboTopo", &tubo, {0, meiaAltura + e, 0}, Quat::Identity(), {mx + 2 * e, e, mz + 2 * e}, Motion::Static,
           kParede, &kVidro);
+    GameObject& fundo = Caixa(scene, "TuboFundo", &tubo, {0, -meiaAltura - e, 0}, Quat::Identity(),
+                              {mx + 2 * e, e, mz + 2 * e}, Motion::Static, kParede, &kVidro);
+    fundo.SetActive(false);
+    auto& segue = tubo.AddComponent<globe::MesmaVisibilidade>();
+    segue.Modelo = &tampa;
+    segue.Peca = &fundo;
 }
 
 // The tray below the counter's volume: a low ridge under the exit spreads the drawn balls
@@ -341,6 +356,9 @@ std::vector<GameObject*> MontarMoldes(Scene& scene, core::Chave chave, Color cor
     for (int n = jogo.MenorNumero; n <= jogo.MaiorNumero; ++n) {
         GameObject& bola = scene.Create(core::DoisDigitos(n), &holder);
         physics::AddSphere(bola, kRaioBola, 0.01f, kBola);
+        // Faster than any ball of a lottery machine flies: the drum's wall at its edge moves at
+        // 2.6 m/s at top speed, and a ball falls into the drum at about 5 m/s.
+        physics::SetSpeedLimit(bola, kVelocidadeMaximaBola);
         bola.render = RenderDesc{MeshKind::Sphere, {2 * kRaioBola, 2 * kRaioBola, 2 * kRaioBola}, cor,
                                  core::FormaSimples(n), Color::White()};
         moldes.push_back(&bola);
@@ -414,7 +432,7 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     g.carga = &scene.Create("CargaVolume");
     g.carga->transform.localPosition = {0, kFimDaCalha + 0.11f, 0};
     physics::AddTrigger(*g.carga, {0.2f, 0.04f, 0.2f});
-    MontarTuboDeCarga(scene);
+    MontarTuboDeCarga(scene, *pecas.tampa);
     g.contagem = pecas.contagem;
 
     g.moldes = MontarMoldes(scene, chave, cor);
