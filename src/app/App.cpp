@@ -48,6 +48,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             unsigned long long seed = v ? std::strtoull(v, &end, 10) : 0;
             if (!v || *v == '-' || *end != '\0' || end == v) return error = "--seed needs a whole number", std::nullopt;
             o.seed = seed;
+        } else if (arg == "--no-blower") {
+            o.blower = false;
         } else if (arg == "--help" || arg == "-h") {
             return error = "", std::nullopt;
         } else {

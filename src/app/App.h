@@ -18,6 +18,9 @@ struct Options {
     /// Makes the random source repeatable, so a scripted run can be replayed exactly; the app
     /// otherwise seeds it from the operating system.
     std::optional<std::uint64_t> seed;
+    /// The globes mix their balls with air while they turn; off only to measure a globe that
+    /// merely turns (the fairness audit's comparison).
+    bool blower = true;
 };
 
 /// The options of a command line, or an error text for the user.

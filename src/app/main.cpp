@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/App.h"
+#include "screens/globe/Globo.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -9,8 +10,9 @@ int main(int argc, char** argv) {
     if (!options) {
         if (!error.empty()) std::cerr << "varenda: " << error << "\n";
         std::cerr << "usage: varenda [--script FILE] [--data-dir DIR]\n"
-                     "       varenda --headless [--data-dir DIR] [--frame-time SECONDS] [--seed N] --script FILE\n";
+                     "       varenda --headless [--data-dir DIR] [--frame-time SECONDS] [--seed N] [--no-blower] --script FILE\n";
         return error.empty() ? 0 : 2;
     }
+    varenda::screens::globo::LigarMistura(options->blower);
     return options->headless ? varenda::app::RunHeadless(*options) : varenda::app::RunWindow(*options);
 }

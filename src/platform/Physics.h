@@ -115,6 +115,10 @@ const Tuning& CurrentTuning();
 std::size_t BodyCount(Engine& engine);
 /// The body's speed (unit: meter per second); zero for a body that is not dynamic.
 Vec3 LinearVelocity(const GameObject& object);
+/// Keeps a dynamic body no faster than `metersPerSecond` after every step (0: no limit); copies
+/// made from the object keep the limit. A ball squeezed hard between moving parts is otherwise
+/// shot out at any speed the solver's push-out gives it.
+void SetSpeedLimit(GameObject& object, float metersPerSecond);
 /// Changes a dynamic body's speed by `delta` (unit: meter per second), as a puff of air does.
 void AddVelocity(GameObject& object, Vec3 delta);
 /// Pushes a dynamic body with `force` (unit: newton) through the next step only, as a steady

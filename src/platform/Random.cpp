@@ -1,7 +1,19 @@
 // Uniform random numbers.
 #include "platform/Random.h"
 
+#include <array>
+#include <cstdint>
+
 namespace varenda {
+
+Random::Random() {
+    // The generator's state is 312 words of 64 bits: fill all of it.
+    std::random_device os;
+    std::array<std::uint32_t, std::mt19937_64::state_size * 2> palavras;
+    for (auto& palavra : palavras) palavra = os();
+    std::seed_seq semente(palavras.begin(), palavras.end());
+    gen_.seed(semente);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

@@ -8,7 +8,9 @@ namespace varenda {
 
 class Random {
 public:
-    Random() : gen_(std::random_device{}()) {}
+    /// Seeds the generator's whole state from the operating system, so a launch can reach any of
+    /// its streams, not only the 2^32 that one seed word gives.
+    Random();
     /// A uniform whole number in [minInclusive, maxExclusive); minInclusive when the range is empty.
     int Range(int minInclusive, int maxExclusive);
     /// A uniform number in [min, max].

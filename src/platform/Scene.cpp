@@ -147,16 +147,20 @@ void Scene::StopRoutines(const Component& owner, std::string_view name) {
 }
 
 void Scene::Step(RunningRoutine& r, double now) {
+    // A wait that follows a wait of seconds runs from when that one was due, not from the frame
+    // that found it over, so a routine's pauses add up to their sum at any frame rate.
+    const bool trasDeEspera = r.routine.Promise().wait == Routine::WaitKind::Seconds && r.due > 0;
+    const double desde = trasDeEspera ? std::min(r.due, now) : now;
     r.running = true;
     r.routine.Resume();
     r.running = false;
-    Settle(r, now);
+    Settle(r, desde);
 }
 
-void Scene::Settle(RunningRoutine& r, double now) {
+void Scene::Settle(RunningRoutine& r, double desde) {
     if (r.routine.Done()) return;
     auto& p = r.routine.Promise();
-    if (p.wait == Routine::WaitKind::Seconds) r.due = now + p.waitSeconds;
+    if (p.wait == Routine::WaitKind::Seconds) r.due = desde + p.waitSeconds;
 }
 
 void Scene::RunRoutines(double now) {

@@ -165,6 +165,26 @@ TEST(Routines, WaitSecondsResumesInTheFirstFrameItsTimeHasCome) {
     EXPECT_NEAR(p->ticks[1], 37.0 / 60, 1e-6);
 }
 
+TEST(Routines, PausesInARowAddUpToTheirSumAtAnyFrameRate) {
+    // 0.3 s is no whole number of frames at 144 or 30 frames a second: a pause measured from
+    // the frame that resumed would gain up to a frame each time.
+    for (double quadro : {1.0 / 144, 1.0 / 60, 1.0 / 30}) {
+        varenda::testing::TestApp app("TesteRotinas");
+        app.SetFrameTime(static_cast<float>(quadro));
+        auto* p = app.Component<Pacer>();
+        app.Frames(1);
+        const double inicio = app.engine().GetTime().time;
+        p->StartRoutine("Every", p->Every(0.3, 100));
+        app.Wait(31);
+        ASSERT_EQ(p->ticks.size(), 100u);
+        for (std::size_t k = 0; k < p->ticks.size(); ++k) {
+            double devido = inicio + 0.3 * static_cast<double>(k + 1);
+            EXPECT_GE(p->ticks[k], devido - 1e-6) << "pause " << k + 1 << " at " << 1 / quadro << " fps";
+            EXPECT_LT(p->ticks[k], devido + quadro) << "pause " << k + 1 << " at " << 1 / quadro << " fps";
+        }
+    }
+}
+
 TEST(Routines, StopByNameCancelsOnlyThatName) {
     varenda::testing::TestApp app("TesteRotinas");
     auto* p = app.Component<Pacer>();

@@ -1,6 +1,7 @@
-// The air puffs under the exit.
+// The globe's air jets.
 #include "draw/globe/Soprador.h"
 
+#include "draw/globe/GloboController.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
@@ -8,12 +9,51 @@
 namespace varenda::globe {
 
 void Soprador::Update() {
+    if (SoEnquantoGira && !SoEnquantoGira->girar) return;
+    Random& sorte = engine().GetRandom();
+    const float lado = espalhamento * impulso;
+    if (aoAcaso) {
+        // A puff in this frame with the chance that gives one every `intervalo` on average.
+        const float chance = engine().GetTime().deltaTime / intervalo;
+        for (GameObject* bola : physics::Overlapping(gameObject())) {
+            if (sorte.Range(0.0f, 1.0f) >= chance) continue;
+            const float forca = sorte.Range(0.5f, 1.0f) * impulso;
+            const Vec3 antes = physics::LinearVelocity(*bola);
+            Vec3 depois = antes + Vec3{sorte.Range(-lado, lado), forca, sorte.Range(-lado, lado)};
+            // Air drives a ball up to about its own speed, never beyond: a ball that the drum or
+            // another puff already carries fast is not thrown faster still.
+            const float limite = 1.2f * impulso;
+            if (depois.Length() > limite) depois = depois * (limite / depois.Length());
+            physics::AddVelocity(*bola, depois - antes);
+        }
+        return;
+    }
     const double agora = engine().GetTime().time;
     if (agora < proximo_) return;
     proximo_ = agora + intervalo;
-    Random& sorte = engine().GetRandom();
     for (GameObject* bola : physics::Overlapping(gameObject()))
-        physics::AddVelocity(*bola, {sorte.Range(-0.1f, 0.1f) * impulso, impulso, sorte.Range(-0.1f, 0.1f) * impulso});
+        physics::AddVelocity(*bola, {sorte.Range(-lado, lado), impulso, sorte.Range(-lado, lado)});
+}
+
+}  // namespace varenda::globe
+
+namespace varenda::globe {
+
+void Ejetor::Update() {
+    const Vec3 fora = gameObject().transform.Rotation().Rotate({0, -1, 0});
+    for (GameObject* bola : physics::Overlapping(gameObject())) {
+        const Vec3 v = physics::LinearVelocity(*bola);
+        const float agora = v.x * fora.x + v.y * fora.y + v.z * fora.z;
+        if (agora < velocidade) physics::AddVelocity(*bola, fora * (velocidade - agora));
+    }
+}
+
+}  // namespace varenda::globe
+
+namespace varenda::globe {
+
+void MesmaVisibilidade::Update() {
+    if (Modelo && Peca && Peca->ActiveSelf() != Modelo->ActiveSelf()) Peca->SetActive(Modelo->ActiveSelf());
 }
 
 }  // namespace varenda::globe

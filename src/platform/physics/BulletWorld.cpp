@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include <algorithm>
+#include <optional>
 #include <cassert>
 #include <cmath>
 #include <vector>
@@ -126,9 +127,16 @@ public:
             if (kind_ == Kind::Kinematic) {
                 rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
             }
+            // Continuous collision only where a step could carry the ball through a plate: a
+            // ball of 5 cm radius overlaps a 5 cm plate over 15 cm of its way, so a step of up to
+            // 6 cm never skips one and never ends past the plate's middle. Bullet's sweep stops
+            // a ball dead for the step when the swept sphere starts out touching what it moves
+            // towards, so a ball pressed into a valve by a fast spin would stand still while the
+            // chute's wall moves through it; the small swept sphere and the threshold keep
+            // such balls out of the sweep.
             if (kind_ == Kind::Dynamic && ccdRadius_ > 0) {
-                rigid->setCcdMotionThreshold(ccdRadius_ * 0.5f);
-                rigid->setCcdSweptSphereRadius(ccdRadius_ * 0.8f);
+                rigid->setCcdMotionThreshold(ccdRadius_ * 1.2f);
+                rigid->setCcdSweptSphereRadius(ccdRadius_ * 0.5f);
             }
             // A resting ball must still feel the drum start to turn or a valve open under it, and
             // Bullet does not wake bodies for kinematic moves or removed colliders.
@@ -145,12 +153,26 @@ public:
     }
 
     std::unique_ptr<PhysicsBody> CloneFor(GameObject& copy) const override {
-        return std::make_unique<Body>(*world_, copy, kind_, shape_, mass_, material_, ccdRadius_);
+        auto body = std::make_unique<Body>(*world_, copy, kind_, shape_, mass_, material_, ccdRadius_);
+        body->speedLimit = speedLimit;
+        return body;
     }
 
     Kind kind() const { return kind_; }
     GameObject& owner() const { return *owner_; }
+    const btCollisionObject* object() const { return object_.get(); }
     btRigidBody* rigid() const { return kind_ == Kind::Trigger ? nullptr : static_cast<btRigidBody*>(object_.get()); }
+
+    /// The fastest this body may move (unit: meter per second); 0 for no limit.
+    float speedLimit = 0;
+
+    void KeepBelowSpeedLimit() {
+        if (speedLimit <= 0 || kind_ != Kind::Dynamic) return;
+        btRigidBody* rigid = this->rigid();
+        const btScalar v = rigid->getLinearVelocity().length();
+        if (v > speedLimit) rigid->setLinearVelocity(rigid->getLinearVelocity() * (speedLimit / v));
+    }
+
 
     /// Before a step: join or leave the world with the object's visibility, and take the
     /// object's placement where the object leads.
@@ -288,6 +310,22 @@ namespace {
 
 // A trigger volume's manifolds hold the bodies that really overlap it (its broadphase pairs are
 // only bounding-box overlaps). Adds them to each volume's list of this step.
+// Whether the sphere of `other` overlaps the box of `volume`; nothing when the two are not a box
+// and a sphere.
+std::optional<bool> SphereInBox(const Body& volume, const Body& other) {
+    const btCollisionObject* caixa = volume.object();
+    const btCollisionObject* bola = other.object();
+    if (caixa->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE ||
+        bola->getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE)
+        return std::nullopt;
+    const btVector3 meia = static_cast<const btBoxShape*>(caixa->getCollisionShape())->getHalfExtentsWithMargin();
+    const btScalar raio = static_cast<const btSphereShape*>(bola->getCollisionShape())->getRadius();
+    const btVector3 c = caixa->getWorldTransform().invXform(bola->getWorldTransform().getOrigin());
+    const btVector3 perto(std::clamp(c.x(), -meia.x(), meia.x()), std::clamp(c.y(), -meia.y(), meia.y()),
+                          std::clamp(c.z(), -meia.z(), meia.z()));
+    return (c - perto).length2() < raio * raio;
+}
+
 void GatherOverlaps(BulletWorld::Impl& w) {
     const int manifolds = w.dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
@@ -297,6 +335,14 @@ void GatherOverlaps(BulletWorld::Impl& w) {
         if (!a || !b || (a->kind() == Kind::Trigger) == (b->kind() == Kind::Trigger)) continue;
         Body* volume = a->kind() == Kind::Trigger ? a : b;
         Body* other = volume == a ? b : a;
+        // A manifold keeps its points from step to step in each body's own frame, and a rolling
+        // ball carries its point along: a ball a few centimetres clear of a volume can still
+        // show a point inside it. A ball against a box volume is therefore measured exactly.
+        if (auto exact = SphereInBox(*volume, *other)) {
+            if (*exact && std::find(volume->overlapping.begin(), volume->overlapping.end(), other) == volume->overlapping.end())
+                volume->overlapping.push_back(other);
+            continue;
+        }
         for (int p = 0; p < m->getNumContacts(); ++p) {
             if (m->getContactPoint(p).getDistance() < 0) {
                 if (std::find(volume->overlapping.begin(), volume->overlapping.end(), other) == volume->overlapping.end())
@@ -330,6 +376,7 @@ void BulletWorld::Step(Scene& scene, float seconds) {
         for (Body* body : w.bodies) body->MoveTo(static_cast<float>(i) / substeps);
         // One step of exactly this length: the engine already runs physics in fixed steps.
         w.world.stepSimulation(seconds / substeps, 0);
+        for (Body* body : w.bodies) body->KeepBelowSpeedLimit();
         GatherOverlaps(w);
     }
 
@@ -419,6 +466,10 @@ Vec3 LinearVelocity(const GameObject& object) {
     auto* body = dynamic_cast<Body*>(object.Body());
     if (!body || body->kind() != Kind::Dynamic) return {};
     return FromBt(body->rigid()->getLinearVelocity());
+}
+
+void SetSpeedLimit(GameObject& object, float metersPerSecond) {
+    if (auto* body = dynamic_cast<Body*>(object.Body())) body->speedLimit = metersPerSecond;
 }
 
 void AddVelocity(GameObject& object, Vec3 delta) {

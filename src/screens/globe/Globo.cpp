@@ -35,6 +35,9 @@ constexpr float kMeiaEspessura = 0.025f;
 constexpr float kMeioFuro = 0.06f;
 constexpr float kComprimentoCalha = 0.2f;
 constexpr float kEspessuraValvula = 0.02f;
+constexpr float kVelocidadeMaximaBola = 6.0f;
+// Half the thickness of the chute's side walls' colliders (see where the chute is built).
+constexpr float kMeiaEspessuraLateral = 0.1f;
 // Between the valves: one ball and a centimetre.
 constexpr float kVaoValvulas = 2 * kRaioBola + 0.01f;
 constexpr float kSobreposicao = 0.002f;
@@ -59,6 +62,16 @@ constexpr Color kVermelho = Color::Hex(0xD64545);
 constexpr Color kLaranja = Color::Hex(0xF2A93B);
 constexpr Color kCinza = Color::Hex(0x5B6878);
 constexpr Color kMadeira = Color::Hex(0x6B4A2E);
+
+// The mixing blower: a puff about every `intervalo` seconds on each ball of the pile, of up to
+// `impulso` upward (unit: meter per second) and up to `espalhamento` of that sideways.
+struct Mistura {
+    float intervalo;
+    float impulso;
+    float espalhamento;
+};
+constexpr Mistura kMistura{0.15f, 3.5f, 0.8f};
+bool gMistura = true;
 
 Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -132,6 +145,7 @@ struct Pecas {
     GameObject* valvula;
     GameObject* valvulaInterna;
     GameObject* valvulaStart;
+    GameObject* contagem;
 };
 
 // The drum's colliders, the lid, the chute and its valves, in the rest frame `estrutura`.
@@ -188,10 +202,16 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor) {
     const float raioTampo = kRaioTambor + 3 * kMeiaEspessura;
     for (int lado : {-1, 1}) {
         GameObject& tampo = scene.Create(lado < 0 ? "TampoTras" : "TampoFrente", &estrutura);
-        tampo.transform.localPosition = {lado * (meio + kMeiaEspessura), 0, 0};
         const Material material = lado < 0 ? kLiso : kParede;
-        if (composto) physics::AddBox(tampo, {kMeiaEspessura, raioTampo, raioTampo}, Motion::Kinematic, material);
-        else physics::AddCylinderX(tampo, raioTampo, kMeiaEspessura, Motion::Kinematic, material);
+        if (composto) {
+            // Thick outward, as the chute's side walls, for the balls that the blower throws at
+            // them; nothing else lies there, and the drum drawn is the same.
+            tampo.transform.localPosition = {lado * (meio + kMeiaEspessuraLateral), 0, 0};
+            physics::AddBox(tampo, {kMeiaEspessuraLateral, raioTampo, raioTampo}, Motion::Kinematic, material);
+            continue;
+        }
+        tampo.transform.localPosition = {lado * (meio + kMeiaEspessura), 0, 0};
+        physics::AddCylinderX(tampo, raioTampo, kMeiaEspessura, Motion::Kinematic, material);
     }
 
     // The chute below the hole, fixed to the drum; its top meets the hole's front edge, the
@@ -205,8 +225,20 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor) {
         Caixa(scene, lado < 0 ? "Calha1" : "Calha2", &estrutura,
               {kCentroFuro + lado * (kMeioComprimentoFuro + kMeiaEspessura), centroCalha, 0}, Quat::Identity(),
               {kMeiaEspessura, meiaCalha, kMeioFuro + 2 * kMeiaEspessura}, Motion::Kinematic, kParede, &kMetal);
-        Caixa(scene, lado < 0 ? "Calha3" : "Calha4", &estrutura, {kCentroFuro, centroCalha, lado * (kMeioFuro + kMeiaEspessura)},
-              Quat::Identity(), {kMeioComprimentoFuro, meiaCalha, kMeiaEspessura}, Motion::Kinematic, kParede, &kMetal);
+        // The side walls across the drum's turn are the only ones that the turn drives against a
+        // ball along their own normal: at speed 5 the chute's wall moves 5 cm in one physics step,
+        // and a ball held back by the pile behind it could end a step with its centre past a thin
+        // wall's middle and be pushed out through it. Their colliders are therefore thick,
+        // outward from the same inner face, while the plate drawn keeps its thickness.
+        const float zInterno = lado * kMeioFuro;
+        GameObject& lateral = Caixa(scene, lado < 0 ? "Calha3" : "Calha4", &estrutura,
+                                    {kCentroFuro, centroCalha, zInterno + lado * kMeiaEspessuraLateral}, Quat::Identity(),
+                                    {kMeioComprimentoFuro, meiaCalha, kMeiaEspessuraLateral}, Motion::Kinematic, kParede,
+                                    nullptr);
+        GameObject& vista = scene.Create(lateral.Name() + "Placa", &lateral);
+        vista.transform.localPosition = {0, 0, lado * (kMeiaEspessura - kMeiaEspessuraLateral)};
+        vista.render = RenderDesc{MeshKind::Box, Vec3{kMeioComprimentoFuro, meiaCalha, kMeiaEspessura} * 2.0f, kMetal, {},
+                                  Color::Black()};
     }
 
     // Air jets at the exit: balls piled there wedge each other above the hole (over a hole just
@@ -232,7 +264,67 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor) {
                                 Motion::Kinematic, kValvula, &kVermelho);
     // Closed outer valve, open inner valve: balls roll down to the outer valve.
     interna.SetActive(false);
-    return {&tampa, &externa, &interna, &start};
+
+    // Past the outer valve, a jet turning with the chute blows each ball away from the drum: a
+    // ball let out leaves the mouth for good and never falls back into a chute that turns upward.
+    // A ball resting on the closed outer valve lies above its volume.
+    const float soboValvula = yExterna - kEspessuraValvula / 2;
+    GameObject& ejetor = scene.Create("Ejetor", &estrutura);
+    ejetor.transform.localPosition = {kCentroFuro, (soboValvula + fim - kRaioBola) / 2, 0};
+    physics::AddTrigger(ejetor, {kMeioComprimentoFuro, (soboValvula - fim + kRaioBola) / 2, kMeioFuro});
+    ejetor.AddComponent<globe::Ejetor>().velocidade = 2.0f;
+    // The counter's volume beyond the chute's mouth, turning with it: every ball that leaves the
+    // exit enters it once, whichever way the chute points, also while the drum turns and throws
+    // it out sideways. It starts where a ball is half out of the mouth, by then on its way out.
+    GameObject& contagem = scene.Create("ContagemVolume", &estrutura);
+    contagem.transform.localPosition = {kCentroFuro, fim - 2 * kRaioBola, 0};
+    physics::AddTrigger(contagem, {kMeioComprimentoFuro + 2 * kMeiaEspessura, kRaioBola, kMeioFuro + 2 * kMeiaEspessura});
+    return {&tampa, &externa, &interna, &start, &contagem};
+}
+
+// The blower that mixes the balls while the drum turns. Its volume stays put under the turning
+// drum and covers the lower part of it, where the pile lies whichever way the drum points, from
+// the bottom of the wall up to the axis, and not the exit chute below. The puffs lift the balls
+// of the pile into the drum's upper part at moments of their own, so after one revolution the
+// balls lie in an order that has nothing to do with the order they fell in.
+void MontarSopradorDeMistura(Scene& scene, const globe::GloboController& controlador) {
+    if (!gMistura) return;
+    GameObject& ar = scene.Create("SopradorMistura");
+    const float fundo = -(kRaioTambor - kMeiaEspessura);
+    ar.transform.localPosition = {0, fundo / 2, 0};
+    physics::AddTrigger(ar, {kComprimentoTambor / 2, -fundo / 2, kRaioTambor});
+    auto& sopro = ar.AddComponent<globe::Soprador>();
+    sopro.SoEnquantoGira = &controlador;
+    sopro.aoAcaso = true;
+    sopro.intervalo = kMistura.intervalo;
+    sopro.impulso = kMistura.impulso;
+    sopro.espalhamento = kMistura.espalhamento;
+}
+
+// A glass tube closed at the top around the spawner and the loader's volume, its lower end
+// beyond the reach of the turning chute. It is open below toward the drum's opening while the
+// balls fall in, and a plate closes it with the lid: a ball thrown out of the chute during a spin
+// cannot fly into the loader's volume and be counted as coming in.
+void MontarTuboDeCarga(Scene& scene, GameObject& tampa) {
+    GameObject& tubo = scene.Create("TuboCarga");
+    const float de = kFimDaCalha + 0.03f, ate = kFimDaCalha + 0.31f;
+    const float meiaAltura = (ate - de) / 2, centro = (ate + de) / 2;
+    const float mx = kComprimentoTambor / 2 - 0.01f, mz = 0.2f, e = 0.01f;
+    tubo.transform.localPosition = {0, centro, 0};
+    for (int lado : {-1, 1}) {
+        Caixa(scene, lado < 0 ? "TuboTras" : "TuboFrente", &tubo, {lado * (mx + e), 0, 0}, Quat::Identity(),
+              {e, meiaAltura, mz + 2 * e}, Motion::Static, kParede, lado < 0 ? &kVidro : nullptr);
+        Caixa(scene, lado < 0 ? "TuboEsquerda" : "TuboDireita", &tubo, {0, 0, lado * (mz + e)}, Quat::Identity(),
+              {mx, meiaAltura, e}, Motion::Static, kParede, &kVidro);
+    }
+    Caixa(scene, "TuboTopo", &tubo, {0, meiaAltura + e, 0}, Quat::Identity(), {mx + 2 * e, e, mz + 2 * e}, Motion::Static,
+          kParede, &kVidro);
+    GameObject& fundo = Caixa(scene, "TuboFundo", &tubo, {0, -meiaAltura - e, 0}, Quat::Identity(),
+                              {mx + 2 * e, e, mz + 2 * e}, Motion::Static, kParede, &kVidro);
+    fundo.SetActive(false);
+    auto& segue = tubo.AddComponent<globe::MesmaVisibilidade>();
+    segue.Modelo = &tampa;
+    segue.Peca = &fundo;
 }
 
 // The tray below the counter's volume: a low ridge under the exit spreads the drawn balls
@@ -264,6 +356,9 @@ std::vector<GameObject*> MontarMoldes(Scene& scene, core::Chave chave, Color cor
     for (int n = jogo.MenorNumero; n <= jogo.MaiorNumero; ++n) {
         GameObject& bola = scene.Create(core::DoisDigitos(n), &holder);
         physics::AddSphere(bola, kRaioBola, 0.01f, kBola);
+        // Faster than any ball of a lottery machine flies: the drum's wall at its edge moves at
+        // 2.6 m/s at top speed, and a ball falls into the drum at about 5 m/s.
+        physics::SetSpeedLimit(bola, kVelocidadeMaximaBola);
         bola.render = RenderDesc{MeshKind::Sphere, {2 * kRaioBola, 2 * kRaioBola, 2 * kRaioBola}, cor,
                                  core::FormaSimples(n), Color::White()};
         moldes.push_back(&bola);
@@ -298,6 +393,8 @@ GameObject& MontarControles(Scene& scene, globe::GloboController& globo, globe::
 
 }  // namespace
 
+void LigarMistura(bool ligada) { gMistura = ligada; }
+
 Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Color cor, const Layout& layout) {
     Globo g;
     ui::Background(scene);
@@ -324,6 +421,7 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     controlador.ValvulaInterna = pecas.valvulaInterna;
     controlador.ValvulaStart = pecas.valvulaStart;
 
+    MontarSopradorDeMistura(scene, controlador);
     MontarBandeja(scene);
 
     // Balls drop from a little beside the middle of the opening, so they never stack up.
@@ -335,11 +433,8 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     g.carga = &scene.Create("CargaVolume");
     g.carga->transform.localPosition = {0, kFimDaCalha + 0.11f, 0};
     physics::AddTrigger(*g.carga, {0.2f, 0.04f, 0.2f});
-    // The counter's volume just below the chute's reach, and well above the tray, so that a ball
-    // that bounces off the others in the tray never comes back into it.
-    g.contagem = &scene.Create("ContagemVolume");
-    g.contagem->transform.localPosition = {0, -(kFimDaCalha + 0.105f), 0};
-    physics::AddTrigger(*g.contagem, {0.25f, 0.075f, 0.25f});
+    MontarTuboDeCarga(scene, *pecas.tampa);
+    g.contagem = pecas.contagem;
 
     g.moldes = MontarMoldes(scene, chave, cor);
 

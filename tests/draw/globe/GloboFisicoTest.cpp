@@ -128,6 +128,30 @@ TEST_P(GiroLongo, TwentyRevolutionsAtSpeedFiveKeepEveryBallInside) {
 INSTANTIATE_TEST_SUITE_P(QuadrosPorSegundo, GiroLongo, ::testing::Values(30, 60, 144),
                          [](const auto& info) { return std::to_string(info.param) + "fps"; });
 
+// The same at 60 frames a second with other seeds: the air's puffs make every run different,
+// and a ball pressed into the exit chute by the spin once stood still for a physics step, and the
+// chute's wall went through it, in some runs only.
+class GiroLongoSementes : public ::testing::TestWithParam<int> {};
+
+TEST_P(GiroLongoSementes, TwentyRevolutionsAtSpeedFiveKeepEveryBallInside) {
+    GloboNaTela g("LotoManiaGlobo");
+    g.app.engine().GetRandom().Seed(static_cast<std::uint64_t>(GetParam()));
+    g.Encher();
+    const int total = g.carga().Total();
+    g.globo().VelocidadeGlobo = 5;
+    g.app.Press("GirarGlobo");
+    for (int volta = 1; volta <= 20; ++volta) {
+        g.app.Frames(360 / 5);
+        for (GameObject* bola : g.Bolas())
+            ASSERT_TRUE(GloboNaTela::DentroDoGlobo(*bola)) << bola->Name() << " left the globe in revolution " << volta;
+    }
+    EXPECT_EQ(static_cast<int>(g.carga().ListaBolas.size()), total) << "a ball was counted coming in again";
+    EXPECT_TRUE(g.contador().ListaSorteados.empty()) << "no ball left through the closed outer valve";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sementes, GiroLongoSementes, ::testing::Range(1, 7),
+                         [](const auto& info) { return "semente" + std::to_string(info.param); });
+
 class GiroDoGlobo : public ::testing::TestWithParam<int> {};
 
 TEST_P(GiroDoGlobo, SpinStopsByItselfWithinOneRevolutionWithTheExitBackAtTheBottom) {
