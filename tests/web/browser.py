@@ -125,6 +125,16 @@ class Browser:
                 raise AssertionError("timed out waiting for " + (what or expression))
             time.sleep(0.1)
 
+    def console(self):
+        """The page's console lines so far (the app's log and error output among them)."""
+        with self.lock:
+            events = list(self.events)
+        lines = []
+        for event in events:
+            if event.get("method") == "Runtime.consoleAPICalled":
+                lines.append(" ".join(str(a.get("value", "")) for a in event["params"]["args"]))
+        return lines
+
     def open(self, url):
         self.send("Page.navigate", url=url)
         self.wait_for("document.readyState === 'complete' && !!window.varenda", what="the page to load")

@@ -11,6 +11,7 @@ import math
 import os
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -138,6 +139,62 @@ class WebApp(unittest.TestCase):
         self.assertGreater(later, early, "more balls after 8 s than after 4 s")
         spread, _ = picture_spread(report["shots"]["globo.png"])
         self.assertGreater(spread, 8, "the globe's picture is blank")
+
+    def test_a_share_goes_to_the_browsers_share_function_or_is_downloaded(self):
+        # Headless Chromium shares no files: the picture is downloaded. The share function of a
+        # phone's browser is played by the page itself, which keeps what it was given.
+        fake_share = """
+            window.sharedWith = [];
+            navigator.canShare = data => !!data && Array.isArray(data.files) &&
+                data.files.every(f => f.type === 'image/png');
+            navigator.share = async data => {
+                const bytes = new Uint8Array(await data.files[0].arrayBuffer());
+                window.sharedWith.push({name: data.files[0].name, title: data.title, text: data.text,
+                                        png: Array.from(bytes.slice(1, 4)).map(c => String.fromCharCode(c)).join('')});
+                if (window.shareAnswer) throw new DOMException('closed', window.shareAnswer);
+            };"""
+        cases = [
+            ("download", None, "Share result: Unknown, selected app: download"),
+            ("share", "", "Share result: Shared, selected app: "),
+            ("share closed", "AbortError", "Share result: NotShared, selected app: "),
+        ]
+        for name, answer, logged in cases:
+            with self.subTest(name):
+                downloads = tempfile.mkdtemp(prefix="varenda-downloads-")
+                self.browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+                scripts = []
+                if answer is not None:
+                    scripts.append(self.browser.send("Page.addScriptToEvaluateOnNewDocument", source=fake_share +
+                                                     ("window.shareAnswer = %s;" % json.dumps(answer)))["identifier"])
+                try:
+                    self.assertPassed(run_script(self.browser, self.server, "compartilhar.script"))
+                finally:
+                    for identifier in scripts:
+                        self.browser.send("Page.removeScriptToEvaluateOnNewDocument", identifier=identifier)
+                done = self.browser.wait_for("window.varenda.shares && window.varenda.shares.done.length",
+                                             what="the share to end")
+                self.assertEqual(done, 1)
+                record = self.browser.evaluate("window.varenda.shares.done[0]")
+                self.assertEqual(record["files"], ["shared img.png"])
+                self.assertIn(logged, self.browser.console())
+                if answer is None:
+                    self.assertEqual(record["how"], "download")
+                    path = os.path.join(downloads, "shared img.png")
+                    for _ in range(100):
+                        if os.path.exists(path):
+                            break
+                        time.sleep(0.1)
+                    with open(path, "rb") as f:
+                        self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n")
+                else:
+                    self.assertEqual(record["how"], "share")
+                    shared = self.browser.evaluate("window.sharedWith")
+                    self.assertEqual(len(shared), 1)
+                    self.assertEqual(shared[0]["name"], "shared img.png")
+                    self.assertEqual(shared[0]["png"], "PNG")
+                    self.assertEqual(shared[0]["title"], "Varenda")
+                    self.assertTrue(shared[0]["text"].endswith("!"), shared[0]["text"])
+                    self.assertEqual(os.listdir(downloads), [], "a shared picture is not downloaded too")
 
     def test_results_documents_come_from_the_same_server(self):
         self.browser.open(self.server.base)

@@ -94,7 +94,9 @@ public:
                 return false;
             }
             if (verb == "screenshot" || verb == "dump") ReportFile(name, verb == "screenshot");
-            if (verb == "load" || verb == "press" || verb == "back" || verb == "slider" || verb == "type") return true;
+            if (verb == "load" || verb == "press" || verb == "back" || verb == "slider" || verb == "type" ||
+                verb == "gui-press" || verb == "ad-tap" || verb == "ad-close")
+                return true;
         }
         Finish(0, {});
         return false;
