@@ -13,9 +13,10 @@ import sys
 import tempfile
 import time
 import unittest
+import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import ROOT, Browser, Server, png_pixels  # noqa: E402
+from browser import ROOT, Browser, FormService, Server, png_pixels  # noqa: E402
 
 SCRIPTS = os.path.join(ROOT, "tests", "web", "scripts")
 RESULT = {"Jogo": "MegaSena", "Concurso": "2800", "Data": "20/12/2026",
@@ -195,6 +196,40 @@ class WebApp(unittest.TestCase):
                     self.assertEqual(shared[0]["title"], "Varenda")
                     self.assertTrue(shared[0]["text"].endswith("!"), shared[0]["text"])
                     self.assertEqual(os.listdir(downloads), [], "a shared picture is not downloaded too")
+
+    def test_a_results_page_fetches_the_official_result_from_the_server(self):
+        # The Mega-Sena document is there and is shown; the Quina one is missing (404), and the
+        # page says the server could not be reached, as the app does for any failed download.
+        report = run_script(self.browser, self.server, "resultados.script")
+        self.assertPassed(report)
+        spread, _ = picture_spread(report["shots"]["resultados.png"])
+        self.assertGreater(spread, 8, "the results page's picture is blank")
+
+    def test_the_feedback_form_is_posted_or_says_it_was_not_sent(self):
+        form = FormService()
+        self.addCleanup(form.stop)
+        sent = {"with the form service": (form.address, "Mensagem enviada. Obrigado!"),
+                "without one": (None, "A mensagem não foi enviada. Verifique sua conexão e toque em Enviar de novo.")}
+        for name, (address, notice) in sent.items():
+            with self.subTest(name):
+                server = Server(self.results, SCRIPTS, form=address)
+                self.addCleanup(server.stop)
+                report = run_script(self.browser, server, "formulario.script")
+                self.assertPassed(report)
+                shown = widgets(report["dumps"]["formulario.json"])
+                self.assertEqual(shown["Aviso"]["text"], notice)
+                if address is None:
+                    # What was typed is given back, to be sent again.
+                    self.assertEqual(shown["username"]["text"], "Ana")
+                    self.assertEqual(shown["observacoes"]["text"], "Olá do navegador & até logo")
+        self.assertEqual(len(form.posts), 1)
+        post = form.posts[0]
+        self.assertEqual(post["path"], "/resposta")
+        self.assertTrue(post["type"].startswith("application/x-www-form-urlencoded"), post["type"])
+        fields = urllib.parse.parse_qs(post["body"])
+        self.assertIn(["Ana"], fields.values())
+        self.assertIn(["ana@example.com"], fields.values())
+        self.assertIn(["Olá do navegador & até logo"], fields.values())
 
     def test_results_documents_come_from_the_same_server(self):
         self.browser.open(self.server.base)
