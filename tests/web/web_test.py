@@ -68,6 +68,17 @@ class WebApp(unittest.TestCase):
         self.browser = Browser()
         self.addCleanup(self.browser.close)
 
+    def touch(self, canvas_x, canvas_y):
+        """A real finger tap at a point of the app's canvas, letterboxed in the page as the
+        app's CanvasLayout does."""
+        page_w = self.browser.evaluate("window.innerWidth")
+        page_h = self.browser.evaluate("window.innerHeight")
+        scale = min(page_w / CANVAS_W, page_h / CANVAS_H)
+        left, top = (page_w - CANVAS_W * scale) / 2, (page_h - CANVAS_H * scale) / 2
+        point = {"x": left + canvas_x * scale, "y": top + canvas_y * scale, "id": 1}
+        self.browser.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
+        self.browser.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
     def assertPassed(self, report):
         self.assertEqual(report["code"], 0, report["error"])
 
@@ -105,16 +116,48 @@ class WebApp(unittest.TestCase):
         self.browser.open(self.server.base + "?script=scripts/toque.script")
         dump = self.browser.wait_for("window.varenda.driver.dumps['menu.json']", what="the menu")
         x, y, w, h = widgets(dump)["GlobodaSorte"]["rect"]
-        page_w = self.browser.evaluate("window.innerWidth")
-        page_h = self.browser.evaluate("window.innerHeight")
-        # The canvas is letterboxed in the page as the app's CanvasLayout does.
-        scale = min(page_w / CANVAS_W, page_h / CANVAS_H)
-        left, top = (page_w - CANVAS_W * scale) / 2, (page_h - CANVAS_H * scale) / 2
-        point = {"x": left + (x + w / 2) * scale, "y": top + (y + h / 2) * scale, "id": 1}
-        self.browser.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
-        self.browser.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        self.touch(x + w / 2, y + h / 2)
         self.browser.wait_for("window.varenda.driver.done", timeout=30, what="the touch script")
         self.assertPassed(self.browser.evaluate("window.varenda.driver"))
+
+    def test_ads_are_drawn_in_the_page_and_answer_touch_and_the_back_key(self):
+        self.browser.open(self.server.base + "?script=scripts/anuncios.script")
+        self.browser.wait_for("window.varenda.driver.dumps['intersticial.json']", timeout=60,
+                              what="the interstitial")
+        for kind in ("keyDown", "keyUp"):
+            self.browser.send("Input.dispatchKeyEvent", type=kind, key="Escape", code="Escape",
+                              windowsVirtualKeyCode=27)
+        self.browser.wait_for("window.varenda.driver.done", timeout=30, what="the ads script")
+        report = self.browser.evaluate("window.varenda.driver")
+        self.assertPassed(report)
+        shots = {name: picture_spread(report["shots"][name + ".png"])[1]
+                 for name in ("menu-aberto", "menu-banner", "intersticial", "depois")}
+
+        def differing(a, b, part):
+            n = len(shots[a])
+            lo, hi = int(n * part[0]), int(n * part[1])
+            pairs = list(zip(shots[a][lo:hi], shots[b][lo:hi]))
+            return sum(1 for x, y in pairs if abs(x - y) > 16) / len(pairs)
+
+        # The banner fills the foot of the menu (the canvas is letterboxed: bars on both sides
+        # stay as they are) and leaves the rest as it was.
+        self.assertGreater(differing("menu-aberto", "menu-banner", (0.94, 1.0)), 0.15)
+        self.assertLess(differing("menu-aberto", "menu-banner", (0.1, 0.85)), 0.05)
+        # The interstitial covers the whole screen, and is gone once the back key closed it.
+        self.assertGreater(differing("intersticial", "depois", (0.1, 0.9)), 0.08)
+
+        # A real finger on the banner follows the promotion to the screen it shows.
+        self.browser.open(self.server.base + "?script=scripts/banner.script")
+        self.browser.wait_for("window.varenda.driver.dumps['menu.json']", what="the menu's banner")
+        self.touch(CANVAS_W / 2, CANVAS_H - 20)
+        self.browser.wait_for("window.varenda.driver.done", timeout=30, what="the banner script")
+        self.assertPassed(self.browser.evaluate("window.varenda.driver"))
+
+    def test_the_mini_game_draws_its_immediate_mode_items(self):
+        report = run_script(self.browser, self.server, "jogo.script", seed=5)
+        self.assertPassed(report)
+        spread, _ = picture_spread(report["shots"]["jogo.png"])
+        self.assertGreater(spread, 8, "the mini-game's picture is blank")
 
     def test_the_browsers_back_and_escape_are_the_back_key(self):
         gestures = {

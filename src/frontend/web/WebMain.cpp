@@ -17,6 +17,7 @@
 
 #include "WebHost.h"
 #include "WebPage.h"
+#include "ads/Promocoes.h"
 #include "app/App.h"
 #include "platform/Driver.h"
 #include "platform/Engine.h"
@@ -281,6 +282,7 @@ int RunWindow(const Options& options) {
     app->engine = std::make_unique<Engine>(*app->host, *app->files, PageSettings());
     if (options.seed) app->engine->GetRandom().Seed(*options.seed);
     app->engine->GetLog().SetEcho([](std::string_view line) { std::cerr << line << '\n'; });
+    ads::InstalarServico(*app->engine);
     app->runFrame = [] {
         if (app->engine->QuitRequested()) return;
         app->host->PumpEvents(*app->engine);
