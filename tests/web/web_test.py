@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import ROOT, Browser, FormService, Server, png_pixels  # noqa: E402
 
 SCRIPTS = os.path.join(ROOT, "tests", "web", "scripts")
-RESULT = {"Jogo": "MegaSena", "Concurso": "2800", "Data": "20/12/2026",
+RESULT = {"Jogo": "Mega-Sena", "Concurso": "2800", "Data": "20/12/2026",
           "n1": "04", "n2": "11", "n3": "23", "n4": "35", "n5": "42", "n6": "58"}
 CANVAS_W, CANVAS_H = 720.0, 1280.0
 
