@@ -22,6 +22,7 @@ SCRIPTS = os.path.join(ROOT, "tests", "web", "scripts")
 RESULT = {"Jogo": "Mega-Sena", "Concurso": "2800", "Data": "20/12/2026",
           "n1": "04", "n2": "11", "n3": "23", "n4": "35", "n5": "42", "n6": "58"}
 CANVAS_W, CANVAS_H = 720.0, 1280.0
+STORE_PAGE = "https://varenda.app/loja"  # the build's default store page
 
 
 def run_script(browser, server, name, seed=None, timeout=90):
@@ -158,6 +159,24 @@ class WebApp(unittest.TestCase):
         self.assertPassed(report)
         spread, _ = picture_spread(report["shots"]["jogo.png"])
         self.assertGreater(spread, 8, "the mini-game's picture is blank")
+
+    def test_an_external_address_opens_in_a_new_tab(self):
+        self.browser.call("Target.setDiscoverTargets", discover=True)
+        self.browser.open(self.server.base + "?script=scripts/ajuda.script")
+        dump = self.browser.wait_for("window.varenda.driver.dumps['ajuda.json']", what="the help panel")
+        x, y, w, h = widgets(dump)["RateUs"]["rect"]
+        self.touch(x + w / 2, y + h / 2)
+        # The new tab comes to the front (the app's page then waits in the background, frames
+        # stopped, as a browser does with a hidden tab).
+        opened = set()
+        deadline = time.time() + 20
+        while STORE_PAGE not in opened and time.time() < deadline:
+            time.sleep(0.1)
+            opened = {e["params"]["targetInfo"]["url"] for e in list(self.browser.events)
+                      if e.get("method") in ("Target.targetCreated", "Target.targetInfoChanged")}
+        self.assertIn(STORE_PAGE, opened)
+        # The app's own page stayed where it was.
+        self.assertTrue(self.browser.evaluate("location.href").startswith(self.server.base))
 
     def test_the_browsers_back_and_escape_are_the_back_key(self):
         gestures = {
