@@ -190,15 +190,18 @@ def free_port():
 
 class Server:
     """scripts/serve-web on a free port of 127.0.0.1, with the given results and script folders,
-    and the form forwarded to `form` when one is given."""
+    the form forwarded to `form` when one is given, and another copy of the build when `site`
+    names one."""
 
-    def __init__(self, results, scripts, form=None):
+    def __init__(self, results, scripts, form=None, site=None):
         self.port = free_port()
         self.base = "http://127.0.0.1:%d/" % self.port
         command = [os.path.join(ROOT, "scripts", "serve-web"), "--port", str(self.port), "--results", results,
                    "--scripts", scripts]
         if form:
             command += ["--form", form]
+        if site:
+            command += ["--site", site]
         self.process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                         start_new_session=True)
         deadline = time.time() + 20

@@ -9,6 +9,8 @@ app starts with the server gone.
 import json
 import math
 import os
+import re
+import shutil
 import sys
 import tempfile
 import time
@@ -320,6 +322,43 @@ class WebApp(unittest.TestCase):
         shot = self.browser.send("Page.captureScreenshot", format="png")["data"]
         spread, _ = picture_spread("data:image/png;base64," + shot)
         self.assertGreater(spread, 8, "the offline page shows nothing")
+
+
+    def test_a_new_build_replaces_the_offline_copy(self):
+        # A copy of the build whose worker the test can change, as a new build would.
+        site = os.path.join(tempfile.mkdtemp(prefix="varenda-site-"), "web")
+        shutil.copytree(os.path.join(ROOT, "build", "web"), site)
+        for folder in (os.path.dirname(site), site):
+            os.chmod(folder, 0o755)  # nginx's workers read as another user when started as root
+        for name in os.listdir(site):
+            os.chmod(os.path.join(site, name), 0o644)
+        server = Server(self.results, SCRIPTS, site=site)
+        self.addCleanup(server.stop)
+        self.browser.open(server.base)
+        self.browser.wait_for("navigator.serviceWorker.controller !== null", timeout=60,
+                              what="the offline copy to take over")
+        self.browser.wait_for("window.varenda.firstFrameMs !== null", what="the first frame")
+        old = self.browser.evaluate("caches.keys()")
+        self.assertEqual(len(old), 1, old)
+
+        with open(os.path.join(site, "sw.js")) as f:
+            worker = f.read()
+        build = re.search(r"const BUILD = '([0-9a-f]+)'", worker).group(1)
+        self.assertEqual(old, ["varenda-" + build])
+        with open(os.path.join(site, "sw.js"), "w") as f:
+            f.write(worker.replace(build, "0123456789abcdef"))
+        # The page asks for a new worker at every start. Under the software renderer the app's
+        # frames leave the page no idle time, and the browser never finishes that check (it does
+        # as soon as the frames pause), so the frames pause while the test asks for it again.
+        self.browser.evaluate("Module.pauseMainLoop(), navigator.serviceWorker.getRegistration()"
+                              ".then(r => r.update()).finally(() => Module.resumeMainLoop())")
+        # The new worker installs its copy, takes over and drops the old one.
+        self.browser.wait_for("caches.keys().then(k => k.length === 1 && k[0] === 'varenda-0123456789abcdef')",
+                              timeout=60, what="the new build's copy to replace the old one")
+        server.stop()
+        self.browser.open(server.base)
+        self.browser.wait_for("window.varenda.firstFrameMs !== null", timeout=30,
+                              what="the first frame from the new copy, without the server")
 
 
 if __name__ == "__main__":
