@@ -18,9 +18,6 @@
 namespace varenda::frontend {
 namespace {
 
-// The bars beside a letterboxed canvas.
-constexpr float kLetterbox[3] = {0.02f, 0.03f, 0.05f};
-
 bool AllowedAddress(std::string_view url) {
     for (std::string_view scheme : {"https://", "http://", "mailto:", "market://"})
         if (url.substr(0, scheme.size()) == scheme) return true;
@@ -113,21 +110,20 @@ bool WindowHost::Init(std::string& error) {
     ImGui_ImplOpenGL3_CreateDeviceObjects();
     io.Fonts->ClearTexData();  // the glyphs are on the GPU now
 
-    // A software rasteriser pays for every sample: draw single-sampled there.
-    const char* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    std::string rendererName = glRenderer ? glRenderer : "";
-    for (const char* software : {"llvmpipe", "softpipe", "SWR", "Software"})
-        if (rendererName.find(software) != std::string::npos) samples_ = 0;
-
     std::string programFolder;
     if (char* base = SDL_GetBasePath()) {
         programFolder = base;
         SDL_free(base);
     }
-    painter_ = std::make_unique<WidgetPainter>(fonts_, programFolder);
+    frame_ = std::make_unique<CanvasFrame>(fonts_, programFolder);
+    // A software rasteriser pays for every sample: draw single-sampled there.
+    const char* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    std::string rendererName = glRenderer ? glRenderer : "";
+    for (const char* software : {"llvmpipe", "softpipe", "SWR", "Software"})
+        if (rendererName.find(software) != std::string::npos) frame_->DisableMultisampling();
     shareSheet_ = std::make_unique<DesktopShareSheet>(fonts_);
 
-    if (!renderer_->Init()) {
+    if (!frame_->Init()) {
         error = "the 3D shaders could not be built on this OpenGL";
         return false;
     }
@@ -143,9 +139,7 @@ WindowHost::~WindowHost() {
         sound_.reset();
         // The GL objects go while their context still exists.
         shareSheet_.reset();
-        painter_.reset();
-        renderer_.reset();
-        ReleaseTargets();
+        frame_.reset();
         if (imguiReady_) {
             ImGui_ImplOpenGL3_Shutdown();
             ImGui_ImplSDL2_Shutdown();
@@ -164,44 +158,6 @@ void WindowHost::RebuildFonts(float scale, float density) {
     ImGui::GetIO().Fonts->ClearTexData();
 }
 
-void WindowHost::ReleaseTargets() {
-    for (GLuint* fbo : {&msaaFbo_, &resolveFbo_})
-        if (*fbo) glDeleteFramebuffers(1, fbo), *fbo = 0;
-    for (GLuint* rb : {&msaaColor_, &msaaDepth_, &resolveColor_, &resolveDepth_})
-        if (*rb) glDeleteRenderbuffers(1, rb), *rb = 0;
-    targetW_ = targetH_ = 0;
-}
-
-void WindowHost::EnsureTargets(int width, int height) {
-    if (width == targetW_ && height == targetH_ && resolveFbo_) return;
-    ReleaseTargets();
-    targetW_ = width;
-    targetH_ = height;
-    auto make = [&](GLuint& fbo, GLuint& color, GLuint& depth, int samples) {
-        glGenFramebuffers(1, &fbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glGenRenderbuffers(1, &color);
-        glBindRenderbuffer(GL_RENDERBUFFER, color);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-        glGenRenderbuffers(1, &depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
-        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    };
-    make(resolveFbo_, resolveColor_, resolveDepth_, 0);
-    if (samples_ > 0 && !make(msaaFbo_, msaaColor_, msaaDepth_, samples_)) {
-        // No multisampling here: draw straight into the single-sampled target.
-        glDeleteFramebuffers(1, &msaaFbo_);
-        glDeleteRenderbuffers(1, &msaaColor_);
-        glDeleteRenderbuffers(1, &msaaDepth_);
-        msaaFbo_ = msaaColor_ = msaaDepth_ = 0;
-        samples_ = 0;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
 bool WindowHost::PumpEvents(Engine& engine) {
     bool open = true;
     SDL_Event e;
@@ -216,7 +172,7 @@ bool WindowHost::PumpEvents(Engine& engine) {
         if (backKey && ImGui::GetIO().WantTextInput) {
             // While a field is edited the back key only closes the keyboard, keeping what was
             // typed (ImGui itself would undo the edit on Escape).
-            painter_->StopEditing();
+            frame_->Painter().StopEditing();
             continue;
         }
         ImGui_ImplSDL2_ProcessEvent(&e);
@@ -237,22 +193,11 @@ bool WindowHost::PumpEvents(Engine& engine) {
     return open;
 }
 
-void WindowHost::Draw3D(const ImDrawList*, const ImDrawCmd* cmd) {
-    auto* self = static_cast<WindowHost*>(cmd->UserCallbackData);
-    const View3D& v = self->view3D_;
-    if (!v.engine) return;
-    Scene& scene = v.engine->CurrentScene();
-    const ImFont* font = self->fonts_.Largest();
-    auto texture = static_cast<std::uint32_t>(reinterpret_cast<std::intptr_t>(ImGui::GetIO().Fonts->TexID));
-    self->renderer_->Draw(scene, scene.camera, v.viewport, v.clip, font, texture);
-}
-
 void WindowHost::Draw(Engine& engine) {
     int fbW = 0, fbH = 0, winW = 0, winH = 0;
     SDL_GL_GetDrawableSize(window_, &fbW, &fbH);
     SDL_GetWindowSize(window_, &winW, &winH);
     fbW = std::max(fbW, 1), fbH = std::max(fbH, 1), winW = std::max(winW, 1), winH = std::max(winH, 1);
-    EnsureTargets(fbW, fbH);
     const CanvasLayout layout = CanvasLayout::Fit(static_cast<float>(winW), static_cast<float>(winH));
     const float fbScaleX = static_cast<float>(fbW) / winW, fbScaleY = static_cast<float>(fbH) / winH;
     if (fonts_.NeedsRebuild(layout.scale, fbScaleY)) RebuildFonts(layout.scale, fbScaleY);
@@ -260,76 +205,13 @@ void WindowHost::Draw(Engine& engine) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
+    frame_->Draw(engine, layout, {fbW, fbH, fbScaleX, fbScaleY}, [&] { shareSheet_->Draw(layout); });
+
     const ImGuiIO& io = ImGui::GetIO();
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize(io.DisplaySize);
-    ImGui::Begin("##canvas", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
-                     ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoNav);
-    view3D_ = {};
-    std::optional<Color> canvasFill = painter_->Paint(engine, layout, [&](ImDrawList& list) {
-        const Camera& camera = engine.CurrentScene().camera;
-        if (!camera.enabled) return;
-        Rect v = layout.ToWindow(camera.viewport);
-        const Color& bg = camera.background;
-        if (bg.a > 0.004f)
-            list.AddRectFilled({v.x, v.y}, {v.x + v.w, v.y + v.h}, ImGui::ColorConvertFloat4ToU32({bg.r, bg.g, bg.b, bg.a}));
-        // Window pixels (y down) to framebuffer pixels (y up).
-        auto toPixels = [&](Rect r) {
-            int x0 = static_cast<int>(r.x * fbScaleX + 0.5f), x1 = static_cast<int>((r.x + r.w) * fbScaleX + 0.5f);
-            int y0 = static_cast<int>(r.y * fbScaleY + 0.5f), y1 = static_cast<int>((r.y + r.h) * fbScaleY + 0.5f);
-            return Renderer3D::PixelRect{x0, fbH - y1, x1 - x0, y1 - y0};
-        };
-        // The view keeps its shape; only the part on the canvas is drawn.
-        Rect canvas = layout.CanvasArea();
-        float cx0 = std::max(v.x, canvas.x), cy0 = std::max(v.y, canvas.y);
-        float cx1 = std::min(v.x + v.w, canvas.x + canvas.w), cy1 = std::min(v.y + v.h, canvas.y + canvas.h);
-        view3D_ = {&engine, toPixels(v), toPixels({cx0, cy0, std::max(0.0f, cx1 - cx0), std::max(0.0f, cy1 - cy0)})};
-        list.AddCallback(&WindowHost::Draw3D, this);
-        list.AddCallback(ImDrawCallback_ResetRenderState, nullptr);
-    });
-    ImGui::End();
-    // The immediate-mode screen is the phone's screen: the canvas, in window pixels.
-    const Rect screen = layout.CanvasArea();
-    Gui& gui = engine.GetGui();
-    gui.SetScreenSize(screen.w, screen.h);
-    guiPainter_->BeginPass(screen.x, screen.y);
-    gui.SetRenderer(guiPainter_.get());
-    engine.RunOnGUI();
-    gui.SetRenderer(nullptr);
-    adPainter_->Paint(engine, layout);
-    shareSheet_->Draw(layout);
-    ImGui::Render();
-
-    glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_ ? msaaFbo_ : resolveFbo_);
-    glViewport(0, 0, fbW, fbH);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(kLetterbox[0], kLetterbox[1], kLetterbox[2], 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (canvasFill) {
-        const Rect c = layout.CanvasArea();
-        const int x0 = static_cast<int>(c.x * fbScaleX + 0.5f), x1 = static_cast<int>((c.x + c.w) * fbScaleX + 0.5f);
-        const int y0 = static_cast<int>(c.y * fbScaleY + 0.5f), y1 = static_cast<int>((c.y + c.h) * fbScaleY + 0.5f);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x0, fbH - y1, x1 - x0, y1 - y0);
-        glClearColor(canvasFill->r, canvasFill->g, canvasFill->b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
-    }
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    if (msaaFbo_) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
-        glBlitFramebuffer(0, 0, fbW, fbH, 0, 0, fbW, fbH, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    frameDrawn_ = true;
-
     if (io.WantTextInput != textInput_) {
         textInput_ = io.WantTextInput;
         if (textInput_) {
-            if (std::optional<Rect> field = painter_->EditedFieldArea()) {
+            if (std::optional<Rect> field = frame_->Painter().EditedFieldArea()) {
                 SDL_Rect area{static_cast<int>(field->x), static_cast<int>(field->y), static_cast<int>(field->w),
                               static_cast<int>(field->h)};
                 SDL_SetTextInputRect(&area);
@@ -342,32 +224,11 @@ void WindowHost::Draw(Engine& engine) {
 }
 
 void WindowHost::Present() {
-    if (frameDrawn_) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, targetW_, targetH_, 0, 0, targetW_, targetH_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
+    frame_->Present();
     SDL_GL_SwapWindow(window_);
 }
 
-std::optional<Image> WindowHost::CaptureScreen() {
-    if (!frameDrawn_ || !resolveFbo_) return std::nullopt;
-    Image image;
-    image.width = targetW_;
-    image.height = targetH_;
-    const std::size_t row = static_cast<std::size_t>(targetW_) * 3;
-    std::vector<std::uint8_t> bottomUp(row * targetH_);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, targetW_, targetH_, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    image.rgb.resize(bottomUp.size());
-    for (int y = 0; y < targetH_; ++y)
-        std::memcpy(image.rgb.data() + static_cast<std::size_t>(y) * row,
-                    bottomUp.data() + static_cast<std::size_t>(targetH_ - 1 - y) * row, row);
-    return image;
-}
+std::optional<Image> WindowHost::CaptureScreen() { return frame_->Capture(); }
 
 void WindowHost::ShowShareSheet(ShareRequest request) { shareSheet_->Open(std::move(request)); }
 

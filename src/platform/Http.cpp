@@ -1,5 +1,5 @@
 // The HTTP client on libcurl's multi interface.
-#include "platform/Http.h"
+#include "platform/HttpTransport.h"
 
 #include <algorithm>
 #include <cassert>
@@ -8,29 +8,27 @@
 
 namespace varenda {
 
-struct HttpRequest::Transfer {
+namespace {
+
+struct CurlTransfer final : HttpRequest::Transfer {
     CURL* easy = nullptr;
-    Http* owner = nullptr;  // null once the transfer has left the multi handle
-    std::string postBody;   // curl reads it in place while the transfer runs
+    std::string postBody;  // curl reads it in place while the transfer runs
     char errorText[CURL_ERROR_SIZE] = {};
     bool tooLarge = false;
-    bool done = false;
-    HttpResponse response;
 
-    ~Transfer() {
+    ~CurlTransfer() override {
         if (easy) curl_easy_cleanup(easy);
     }
 };
 
-struct Http::Impl {
+struct CurlClient final : Http::Impl {
     CURLM* multi = nullptr;
-    std::vector<std::shared_ptr<HttpRequest::Transfer>> active;
 };
 
-namespace {
+CURLM* Multi(Http::Impl& impl) { return static_cast<CurlClient&>(impl).multi; }
 
 std::size_t Append(char* data, std::size_t size, std::size_t count, void* user) {
-    auto& t = *static_cast<HttpRequest::Transfer*>(user);
+    auto& t = *static_cast<CurlTransfer*>(user);
     std::size_t bytes = size * count;
     if (t.response.body.size() + bytes > Http::kMaxBody) {
         t.tooLarge = true;
@@ -40,26 +38,8 @@ std::size_t Append(char* data, std::size_t size, std::size_t count, void* user) 
     return bytes;
 }
 
-bool IsUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
-}
-
-void Encode(std::string& out, const std::string& text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    for (unsigned char c : text) {
-        if (IsUnreserved(c)) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-}
-
 // What a failed transfer tells the caller: curl's detailed text when it gave one.
-std::string FailureText(const HttpRequest::Transfer& t, CURLcode code) {
+std::string FailureText(const CurlTransfer& t, CURLcode code) {
     if (t.tooLarge) return "the answer is larger than " + std::to_string(Http::kMaxBody) + " bytes";
     if (t.errorText[0]) return t.errorText;
     return curl_easy_strerror(code);
@@ -67,54 +47,20 @@ std::string FailureText(const HttpRequest::Transfer& t, CURLcode code) {
 
 }  // namespace
 
-HttpRequest::HttpRequest(HttpRequest&& other) noexcept : transfer_(std::move(other.transfer_)) {}
-
-HttpRequest& HttpRequest::operator=(HttpRequest&& other) noexcept {
-    if (this != &other) {
-        Cancel();
-        transfer_ = std::move(other.transfer_);
-    }
-    return *this;
-}
-
-HttpRequest::~HttpRequest() { Cancel(); }
-
-bool HttpRequest::Done() const { return transfer_ && transfer_->done; }
-
-const HttpResponse& HttpRequest::Response() const {
-    static const HttpResponse kNone{0, {}, "no request"};
-    return transfer_ ? transfer_->response : kNone;
-}
-
-void HttpRequest::Cancel() {
-    if (transfer_ && transfer_->owner) transfer_->owner->Remove(*transfer_);
-}
-
-WaitUntil HttpRequest::Finished() const {
-    return WaitUntil{[t = transfer_] { return t && t->done; }};
-}
-
-Http::Http() : impl_(std::make_unique<Impl>()) {
+Http::Http() : impl_(std::make_unique<CurlClient>()) {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     assert(initialised);
     (void)initialised;
-    impl_->multi = curl_multi_init();
+    static_cast<CurlClient&>(*impl_).multi = curl_multi_init();
 }
 
 Http::~Http() {
     CancelAll();
-    curl_multi_cleanup(impl_->multi);
-}
-
-HttpRequest Http::Get(std::string_view url) { return Start(url, nullptr); }
-
-HttpRequest Http::Post(std::string_view url, const FormFields& fields) {
-    std::string body = EncodeForm(fields);
-    return Start(url, &body);
+    curl_multi_cleanup(Multi(*impl_));
 }
 
 HttpRequest Http::Start(std::string_view url, const std::string* postBody) {
-    auto t = std::make_shared<HttpRequest::Transfer>();
+    auto t = std::make_shared<CurlTransfer>();
     t->easy = curl_easy_init();
     CURL* e = t->easy;
     std::string address(url);
@@ -139,7 +85,7 @@ HttpRequest Http::Start(std::string_view url, const std::string* postBody) {
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->postBody.size()));
     }
     t->owner = this;
-    curl_multi_add_handle(impl_->multi, e);
+    curl_multi_add_handle(Multi(*impl_), e);
     impl_->active.push_back(t);
     // The first bytes go out now; the answer is taken in by the polls of later frames.
     Poll();
@@ -147,7 +93,7 @@ HttpRequest Http::Start(std::string_view url, const std::string* postBody) {
 }
 
 void Http::Remove(HttpRequest::Transfer& transfer) {
-    curl_multi_remove_handle(impl_->multi, transfer.easy);
+    curl_multi_remove_handle(Multi(*impl_), static_cast<CurlTransfer&>(transfer).easy);
     transfer.owner = nullptr;
     std::erase_if(impl_->active, [&](const auto& t) { return t.get() == &transfer; });
 }
@@ -155,11 +101,12 @@ void Http::Remove(HttpRequest::Transfer& transfer) {
 void Http::Poll() {
     if (impl_->active.empty()) return;
     int running = 0;
-    curl_multi_perform(impl_->multi, &running);
+    CURLM* multi = Multi(*impl_);
+    curl_multi_perform(multi, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
-        HttpRequest::Transfer* t = nullptr;
+        CurlTransfer* t = nullptr;
         curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
         CURLcode code = msg->data.result;
         HttpResponse& r = t->response;
@@ -177,27 +124,7 @@ void Http::Poll() {
 
 void Http::WaitForActivity(int milliseconds) {
     if (impl_->active.empty()) return;
-    curl_multi_poll(impl_->multi, nullptr, 0, milliseconds, nullptr);
-}
-
-void Http::CancelAll() {
-    while (!impl_->active.empty()) {
-        auto t = impl_->active.back();
-        Remove(*t);
-    }
-}
-
-std::size_t Http::InFlight() const { return impl_->active.size(); }
-
-std::string Http::EncodeForm(const FormFields& fields) {
-    std::string out;
-    for (const auto& [name, value] : fields) {
-        if (!out.empty()) out += '&';
-        Encode(out, name);
-        out += '=';
-        Encode(out, value);
-    }
-    return out;
+    curl_multi_poll(Multi(*impl_), nullptr, 0, milliseconds, nullptr);
 }
 
 }  // namespace varenda

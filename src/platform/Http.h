@@ -97,12 +97,14 @@ public:
     /// few kilobytes; the bound keeps a misbehaving server from filling the memory.
     static constexpr std::size_t kMaxBody = 8 * 1024 * 1024;
 
+    /// The transport's state (platform/HttpTransport.h), which each transport extends.
+    struct Impl;
+
 private:
     friend class HttpRequest;
     HttpRequest Start(std::string_view url, const std::string* postBody);
     void Remove(HttpRequest::Transfer& transfer);
 
-    struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 

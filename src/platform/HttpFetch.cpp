@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "platform/Http.h"
+#include "platform/HttpTransport.h"
 
 namespace varenda {
 
@@ -69,41 +69,16 @@ EM_JS(void, varenda_fetch_forget, (int id), {
     delete Module.varendaHttp.requests[id];
 });
 
-struct HttpRequest::Transfer {
-    int id = 0;             // the page's fetch; 0 when none was started
-    Http* owner = nullptr;  // null once the transfer has left the client
-    bool done = false;
-    std::string refused;    // why the address was not even fetched
-    HttpResponse response;
+namespace {
 
-    ~Transfer() {
+struct FetchTransfer final : HttpRequest::Transfer {
+    int id = 0;           // the page's fetch; 0 when none was started
+    std::string refused;  // why the address was not even fetched
+
+    ~FetchTransfer() override {
         if (id) varenda_fetch_forget(id);
     }
 };
-
-struct Http::Impl {
-    std::vector<std::shared_ptr<HttpRequest::Transfer>> active;
-};
-
-namespace {
-
-bool IsUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
-}
-
-void Encode(std::string& out, const std::string& text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    for (unsigned char c : text) {
-        if (IsUnreserved(c)) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-}
 
 bool WebAddress(std::string_view url) {
     return url.substr(0, 7) == "http://" || url.substr(0, 8) == "https://";
@@ -111,46 +86,12 @@ bool WebAddress(std::string_view url) {
 
 }  // namespace
 
-HttpRequest::HttpRequest(HttpRequest&& other) noexcept : transfer_(std::move(other.transfer_)) {}
-
-HttpRequest& HttpRequest::operator=(HttpRequest&& other) noexcept {
-    if (this != &other) {
-        Cancel();
-        transfer_ = std::move(other.transfer_);
-    }
-    return *this;
-}
-
-HttpRequest::~HttpRequest() { Cancel(); }
-
-bool HttpRequest::Done() const { return transfer_ && transfer_->done; }
-
-const HttpResponse& HttpRequest::Response() const {
-    static const HttpResponse kNone{0, {}, "no request"};
-    return transfer_ ? transfer_->response : kNone;
-}
-
-void HttpRequest::Cancel() {
-    if (transfer_ && transfer_->owner) transfer_->owner->Remove(*transfer_);
-}
-
-WaitUntil HttpRequest::Finished() const {
-    return WaitUntil{[t = transfer_] { return t && t->done; }};
-}
-
 Http::Http() : impl_(std::make_unique<Impl>()) {}
 
 Http::~Http() { CancelAll(); }
 
-HttpRequest Http::Get(std::string_view url) { return Start(url, nullptr); }
-
-HttpRequest Http::Post(std::string_view url, const FormFields& fields) {
-    std::string body = EncodeForm(fields);
-    return Start(url, &body);
-}
-
 HttpRequest Http::Start(std::string_view url, const std::string* postBody) {
-    auto t = std::make_shared<HttpRequest::Transfer>();
+    auto t = std::make_shared<FetchTransfer>();
     std::string address(url);
     // Only the web, as on the desktop; the failure arrives with the next poll like any other.
     if (!WebAddress(address)) t->refused = "only http and https addresses are fetched";
@@ -162,7 +103,8 @@ HttpRequest Http::Start(std::string_view url, const std::string* postBody) {
     return HttpRequest(std::move(t));
 }
 
-void Http::Remove(HttpRequest::Transfer& transfer) {
+void Http::Remove(HttpRequest::Transfer& removed) {
+    auto& transfer = static_cast<FetchTransfer&>(removed);
     if (transfer.id && !transfer.done) {
         varenda_fetch_forget(transfer.id);
         transfer.id = 0;
@@ -174,7 +116,8 @@ void Http::Remove(HttpRequest::Transfer& transfer) {
 void Http::Poll() {
     // A copy: finished transfers leave `active` while it is walked.
     std::vector<std::shared_ptr<HttpRequest::Transfer>> active = impl_->active;
-    for (const auto& t : active) {
+    for (const auto& entry : active) {
+        auto* t = static_cast<FetchTransfer*>(entry.get());
         HttpResponse& r = t->response;
         if (!t->refused.empty()) {
             r.error = t->refused;
@@ -205,26 +148,6 @@ void Http::Poll() {
 
 // The page cannot block: answers arrive only while it has control, between frames.
 void Http::WaitForActivity(int) {}
-
-void Http::CancelAll() {
-    while (!impl_->active.empty()) {
-        auto t = impl_->active.back();
-        Remove(*t);
-    }
-}
-
-std::size_t Http::InFlight() const { return impl_->active.size(); }
-
-std::string Http::EncodeForm(const FormFields& fields) {
-    std::string out;
-    for (const auto& [name, value] : fields) {
-        if (!out.empty()) out += '&';
-        Encode(out, name);
-        out += '=';
-        Encode(out, value);
-    }
-    return out;
-}
 
 }  // namespace varenda
 

@@ -2,6 +2,7 @@
 and the web build served by scripts/serve-web: what the web tests and the web benchmark share."""
 
 import base64
+import http.server
 import json
 import os
 import shutil
@@ -125,6 +126,16 @@ class Browser:
                 raise AssertionError("timed out waiting for " + (what or expression))
             time.sleep(0.1)
 
+    def console(self):
+        """The page's console lines so far (the app's log and error output among them)."""
+        with self.lock:
+            events = list(self.events)
+        lines = []
+        for event in events:
+            if event.get("method") == "Runtime.consoleAPICalled":
+                lines.append(" ".join(str(a.get("value", "")) for a in event["params"]["args"]))
+        return lines
+
     def open(self, url):
         self.send("Page.navigate", url=url)
         self.wait_for("document.readyState === 'complete' && !!window.varenda", what="the page to load")
@@ -144,6 +155,33 @@ class Browser:
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
+class FormService:
+    """A form service on a free port of 127.0.0.1 that keeps every post it is sent."""
+
+    def __init__(self):
+        posts = self.posts = []
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_POST(self):
+                length = int(self.headers.get("Content-Length", 0))
+                posts.append({"path": self.path, "type": self.headers.get("Content-Type", ""),
+                              "body": self.rfile.read(length).decode()})
+                self.send_response(200)
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+
+            def log_message(self, *args):
+                pass
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.address = "http://127.0.0.1:%d/resposta" % self.server.server_address[1]
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
 def free_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
@@ -151,14 +189,21 @@ def free_port():
 
 
 class Server:
-    """scripts/serve-web on a free port of 127.0.0.1, with the given results and script folders."""
+    """scripts/serve-web on a free port of 127.0.0.1, with the given results and script folders,
+    the form forwarded to `form` when one is given, and another copy of the build when `site`
+    names one."""
 
-    def __init__(self, results, scripts):
+    def __init__(self, results, scripts, form=None, site=None):
         self.port = free_port()
         self.base = "http://127.0.0.1:%d/" % self.port
-        self.process = subprocess.Popen(
-            [os.path.join(ROOT, "scripts", "serve-web"), "--port", str(self.port), "--results", results,
-             "--scripts", scripts], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, start_new_session=True)
+        command = [os.path.join(ROOT, "scripts", "serve-web"), "--port", str(self.port), "--results", results,
+                   "--scripts", scripts]
+        if form:
+            command += ["--form", form]
+        if site:
+            command += ["--site", site]
+        self.process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                        start_new_session=True)
         deadline = time.time() + 20
         while True:
             try:

@@ -9,17 +9,22 @@ app starts with the server gone.
 import json
 import math
 import os
+import re
+import shutil
 import sys
 import tempfile
+import time
 import unittest
+import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import ROOT, Browser, Server, png_pixels  # noqa: E402
+from browser import ROOT, Browser, FormService, Server, png_pixels  # noqa: E402
 
 SCRIPTS = os.path.join(ROOT, "tests", "web", "scripts")
-RESULT = {"Jogo": "MegaSena", "Concurso": "2800", "Data": "20/12/2026",
+RESULT = {"Jogo": "Mega-Sena", "Concurso": "2800", "Data": "20/12/2026",
           "n1": "04", "n2": "11", "n3": "23", "n4": "35", "n5": "42", "n6": "58"}
 CANVAS_W, CANVAS_H = 720.0, 1280.0
+STORE_PAGE = "https://varenda.app/loja"  # the build's default store page
 
 
 def run_script(browser, server, name, seed=None, timeout=90):
@@ -66,6 +71,17 @@ class WebApp(unittest.TestCase):
         self.browser = Browser()
         self.addCleanup(self.browser.close)
 
+    def touch(self, canvas_x, canvas_y):
+        """A real finger tap at a point of the app's canvas, letterboxed in the page as the
+        app's CanvasLayout does."""
+        page_w = self.browser.evaluate("window.innerWidth")
+        page_h = self.browser.evaluate("window.innerHeight")
+        scale = min(page_w / CANVAS_W, page_h / CANVAS_H)
+        left, top = (page_w - CANVAS_W * scale) / 2, (page_h - CANVAS_H * scale) / 2
+        point = {"x": left + canvas_x * scale, "y": top + canvas_y * scale, "id": 1}
+        self.browser.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
+        self.browser.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
     def assertPassed(self, report):
         self.assertEqual(report["code"], 0, report["error"])
 
@@ -103,16 +119,66 @@ class WebApp(unittest.TestCase):
         self.browser.open(self.server.base + "?script=scripts/toque.script")
         dump = self.browser.wait_for("window.varenda.driver.dumps['menu.json']", what="the menu")
         x, y, w, h = widgets(dump)["GlobodaSorte"]["rect"]
-        page_w = self.browser.evaluate("window.innerWidth")
-        page_h = self.browser.evaluate("window.innerHeight")
-        # The canvas is letterboxed in the page as the app's CanvasLayout does.
-        scale = min(page_w / CANVAS_W, page_h / CANVAS_H)
-        left, top = (page_w - CANVAS_W * scale) / 2, (page_h - CANVAS_H * scale) / 2
-        point = {"x": left + (x + w / 2) * scale, "y": top + (y + h / 2) * scale, "id": 1}
-        self.browser.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
-        self.browser.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        self.touch(x + w / 2, y + h / 2)
         self.browser.wait_for("window.varenda.driver.done", timeout=30, what="the touch script")
         self.assertPassed(self.browser.evaluate("window.varenda.driver"))
+
+    def test_ads_are_drawn_in_the_page_and_answer_touch_and_the_back_key(self):
+        self.browser.open(self.server.base + "?script=scripts/anuncios.script")
+        self.browser.wait_for("window.varenda.driver.dumps['intersticial.json']", timeout=60,
+                              what="the interstitial")
+        for kind in ("keyDown", "keyUp"):
+            self.browser.send("Input.dispatchKeyEvent", type=kind, key="Escape", code="Escape",
+                              windowsVirtualKeyCode=27)
+        self.browser.wait_for("window.varenda.driver.done", timeout=30, what="the ads script")
+        report = self.browser.evaluate("window.varenda.driver")
+        self.assertPassed(report)
+        shots = {name: picture_spread(report["shots"][name + ".png"])[1]
+                 for name in ("menu-aberto", "menu-banner", "intersticial", "depois")}
+
+        def differing(a, b, part):
+            n = len(shots[a])
+            lo, hi = int(n * part[0]), int(n * part[1])
+            pairs = list(zip(shots[a][lo:hi], shots[b][lo:hi]))
+            return sum(1 for x, y in pairs if abs(x - y) > 16) / len(pairs)
+
+        # The banner fills the foot of the menu (the canvas is letterboxed: bars on both sides
+        # stay as they are) and leaves the rest as it was.
+        self.assertGreater(differing("menu-aberto", "menu-banner", (0.94, 1.0)), 0.15)
+        self.assertLess(differing("menu-aberto", "menu-banner", (0.1, 0.85)), 0.05)
+        # The interstitial covers the whole screen, and is gone once the back key closed it.
+        self.assertGreater(differing("intersticial", "depois", (0.1, 0.9)), 0.08)
+
+        # A real finger on the banner follows the promotion to the screen it shows.
+        self.browser.open(self.server.base + "?script=scripts/banner.script")
+        self.browser.wait_for("window.varenda.driver.dumps['menu.json']", what="the menu's banner")
+        self.touch(CANVAS_W / 2, CANVAS_H - 20)
+        self.browser.wait_for("window.varenda.driver.done", timeout=30, what="the banner script")
+        self.assertPassed(self.browser.evaluate("window.varenda.driver"))
+
+    def test_the_mini_game_draws_its_immediate_mode_items(self):
+        report = run_script(self.browser, self.server, "jogo.script", seed=5)
+        self.assertPassed(report)
+        spread, _ = picture_spread(report["shots"]["jogo.png"])
+        self.assertGreater(spread, 8, "the mini-game's picture is blank")
+
+    def test_an_external_address_opens_in_a_new_tab(self):
+        self.browser.call("Target.setDiscoverTargets", discover=True)
+        self.browser.open(self.server.base + "?script=scripts/ajuda.script")
+        dump = self.browser.wait_for("window.varenda.driver.dumps['ajuda.json']", what="the help panel")
+        x, y, w, h = widgets(dump)["RateUs"]["rect"]
+        self.touch(x + w / 2, y + h / 2)
+        # The new tab comes to the front (the app's page then waits in the background, frames
+        # stopped, as a browser does with a hidden tab).
+        opened = set()
+        deadline = time.time() + 20
+        while STORE_PAGE not in opened and time.time() < deadline:
+            time.sleep(0.1)
+            opened = {e["params"]["targetInfo"]["url"] for e in list(self.browser.events)
+                      if e.get("method") in ("Target.targetCreated", "Target.targetInfoChanged")}
+        self.assertIn(STORE_PAGE, opened)
+        # The app's own page stayed where it was.
+        self.assertTrue(self.browser.evaluate("location.href").startswith(self.server.base))
 
     def test_the_browsers_back_and_escape_are_the_back_key(self):
         gestures = {
@@ -138,6 +204,96 @@ class WebApp(unittest.TestCase):
         self.assertGreater(later, early, "more balls after 8 s than after 4 s")
         spread, _ = picture_spread(report["shots"]["globo.png"])
         self.assertGreater(spread, 8, "the globe's picture is blank")
+
+    def test_a_share_goes_to_the_browsers_share_function_or_is_downloaded(self):
+        # Headless Chromium shares no files: the picture is downloaded. The share function of a
+        # phone's browser is played by the page itself, which keeps what it was given.
+        fake_share = """
+            window.sharedWith = [];
+            navigator.canShare = data => !!data && Array.isArray(data.files) &&
+                data.files.every(f => f.type === 'image/png');
+            navigator.share = async data => {
+                const bytes = new Uint8Array(await data.files[0].arrayBuffer());
+                window.sharedWith.push({name: data.files[0].name, title: data.title, text: data.text,
+                                        png: Array.from(bytes.slice(1, 4)).map(c => String.fromCharCode(c)).join('')});
+                if (window.shareAnswer) throw new DOMException('closed', window.shareAnswer);
+            };"""
+        cases = [
+            ("download", None, "Share result: Unknown, selected app: download"),
+            ("share", "", "Share result: Shared, selected app: "),
+            ("share closed", "AbortError", "Share result: NotShared, selected app: "),
+        ]
+        for name, answer, logged in cases:
+            with self.subTest(name):
+                downloads = tempfile.mkdtemp(prefix="varenda-downloads-")
+                self.browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+                scripts = []
+                if answer is not None:
+                    scripts.append(self.browser.send("Page.addScriptToEvaluateOnNewDocument", source=fake_share +
+                                                     ("window.shareAnswer = %s;" % json.dumps(answer)))["identifier"])
+                try:
+                    self.assertPassed(run_script(self.browser, self.server, "compartilhar.script"))
+                finally:
+                    for identifier in scripts:
+                        self.browser.send("Page.removeScriptToEvaluateOnNewDocument", identifier=identifier)
+                done = self.browser.wait_for("window.varenda.shares && window.varenda.shares.done.length",
+                                             what="the share to end")
+                self.assertEqual(done, 1)
+                record = self.browser.evaluate("window.varenda.shares.done[0]")
+                self.assertEqual(record["files"], ["shared img.png"])
+                self.assertIn(logged, self.browser.console())
+                if answer is None:
+                    self.assertEqual(record["how"], "download")
+                    path = os.path.join(downloads, "shared img.png")
+                    for _ in range(100):
+                        if os.path.exists(path):
+                            break
+                        time.sleep(0.1)
+                    with open(path, "rb") as f:
+                        self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n")
+                else:
+                    self.assertEqual(record["how"], "share")
+                    shared = self.browser.evaluate("window.sharedWith")
+                    self.assertEqual(len(shared), 1)
+                    self.assertEqual(shared[0]["name"], "shared img.png")
+                    self.assertEqual(shared[0]["png"], "PNG")
+                    self.assertEqual(shared[0]["title"], "Varenda")
+                    self.assertTrue(shared[0]["text"].endswith("!"), shared[0]["text"])
+                    self.assertEqual(os.listdir(downloads), [], "a shared picture is not downloaded too")
+
+    def test_a_results_page_fetches_the_official_result_from_the_server(self):
+        # The Mega-Sena document is there and is shown; the Quina one is missing (404), and the
+        # page says the server could not be reached, as the app does for any failed download.
+        report = run_script(self.browser, self.server, "resultados.script")
+        self.assertPassed(report)
+        spread, _ = picture_spread(report["shots"]["resultados.png"])
+        self.assertGreater(spread, 8, "the results page's picture is blank")
+
+    def test_the_feedback_form_is_posted_or_says_it_was_not_sent(self):
+        form = FormService()
+        self.addCleanup(form.stop)
+        sent = {"with the form service": (form.address, "Mensagem enviada. Obrigado!"),
+                "without one": (None, "A mensagem não foi enviada. Verifique sua conexão e toque em Enviar de novo.")}
+        for name, (address, notice) in sent.items():
+            with self.subTest(name):
+                server = Server(self.results, SCRIPTS, form=address)
+                self.addCleanup(server.stop)
+                report = run_script(self.browser, server, "formulario.script")
+                self.assertPassed(report)
+                shown = widgets(report["dumps"]["formulario.json"])
+                self.assertEqual(shown["Aviso"]["text"], notice)
+                if address is None:
+                    # What was typed is given back, to be sent again.
+                    self.assertEqual(shown["username"]["text"], "Ana")
+                    self.assertEqual(shown["observacoes"]["text"], "Olá do navegador & até logo")
+        self.assertEqual(len(form.posts), 1)
+        post = form.posts[0]
+        self.assertEqual(post["path"], "/resposta")
+        self.assertTrue(post["type"].startswith("application/x-www-form-urlencoded"), post["type"])
+        fields = urllib.parse.parse_qs(post["body"])
+        self.assertIn(["Ana"], fields.values())
+        self.assertIn(["ana@example.com"], fields.values())
+        self.assertIn(["Olá do navegador & até logo"], fields.values())
 
     def test_results_documents_come_from_the_same_server(self):
         self.browser.open(self.server.base)
@@ -166,6 +322,43 @@ class WebApp(unittest.TestCase):
         shot = self.browser.send("Page.captureScreenshot", format="png")["data"]
         spread, _ = picture_spread("data:image/png;base64," + shot)
         self.assertGreater(spread, 8, "the offline page shows nothing")
+
+
+    def test_a_new_build_replaces_the_offline_copy(self):
+        # A copy of the build whose worker the test can change, as a new build would.
+        site = os.path.join(tempfile.mkdtemp(prefix="varenda-site-"), "web")
+        shutil.copytree(os.path.join(ROOT, "build", "web"), site)
+        for folder in (os.path.dirname(site), site):
+            os.chmod(folder, 0o755)  # nginx's workers read as another user when started as root
+        for name in os.listdir(site):
+            os.chmod(os.path.join(site, name), 0o644)
+        server = Server(self.results, SCRIPTS, site=site)
+        self.addCleanup(server.stop)
+        self.browser.open(server.base)
+        self.browser.wait_for("navigator.serviceWorker.controller !== null", timeout=60,
+                              what="the offline copy to take over")
+        self.browser.wait_for("window.varenda.firstFrameMs !== null", what="the first frame")
+        old = self.browser.evaluate("caches.keys()")
+        self.assertEqual(len(old), 1, old)
+
+        with open(os.path.join(site, "sw.js")) as f:
+            worker = f.read()
+        build = re.search(r"const BUILD = '([0-9a-f]+)'", worker).group(1)
+        self.assertEqual(old, ["varenda-" + build])
+        with open(os.path.join(site, "sw.js"), "w") as f:
+            f.write(worker.replace(build, "0123456789abcdef"))
+        # The page asks for a new worker at every start. Under the software renderer the app's
+        # frames leave the page no idle time, and the browser never finishes that check (it does
+        # as soon as the frames pause), so the frames pause while the test asks for it again.
+        self.browser.evaluate("Module.pauseMainLoop(), navigator.serviceWorker.getRegistration()"
+                              ".then(r => r.update()).finally(() => Module.resumeMainLoop())")
+        # The new worker installs its copy, takes over and drops the old one.
+        self.browser.wait_for("caches.keys().then(k => k.length === 1 && k[0] === 'varenda-0123456789abcdef')",
+                              timeout=60, what="the new build's copy to replace the old one")
+        server.stop()
+        self.browser.open(server.base)
+        self.browser.wait_for("window.varenda.firstFrameMs !== null", timeout=30,
+                              what="the first frame from the new copy, without the server")
 
 
 if __name__ == "__main__":

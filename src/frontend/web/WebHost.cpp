@@ -15,16 +15,16 @@
 #include "Gl.h"
 #include "WebPage.h"
 #include "platform/Engine.h"
-#include "platform/Scene.h"
+#include "platform/Files.h"
 
 namespace varenda::frontend {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
-// The bars beside a letterboxed canvas, as on the desktop.
-constexpr float kLetterbox[3] = {0.02f, 0.03f, 0.05f};
 // Clips are made at this rate; the page's audio resamples them to its own.
 constexpr int kSampleRate = 48000;
+// A shared file is a screen's picture: a few megabytes at most.
+constexpr std::size_t kMaxShareBytes = 32 << 20;
 
 bool AllowedAddress(std::string_view url) {
     for (std::string_view scheme : {"https://", "http://", "mailto:"})
@@ -87,12 +87,11 @@ bool WebHost::Init(std::string& error) {
     ImGui_ImplOpenGL3_CreateDeviceObjects();
     io.Fonts->ClearTexData();
 
-    // A software rasteriser pays for every sample: draw single-sampled there, as on the desktop.
-    if (varenda_page_software_renderer()) samples_ = 0;
-
     // Pictures named by a relative path come with the page's files.
-    painter_ = std::make_unique<WidgetPainter>(fonts_, "/");
-    if (!renderer_->Init()) {
+    frame_ = std::make_unique<CanvasFrame>(fonts_, "/");
+    // A software rasteriser pays for every sample: draw single-sampled there, as on the desktop.
+    if (varenda_page_software_renderer()) frame_->DisableMultisampling();
+    if (!frame_->Init()) {
         error = "the 3D shaders could not be built on this WebGL";
         return false;
     }
@@ -101,9 +100,7 @@ bool WebHost::Init(std::string& error) {
 
 WebHost::~WebHost() {
     if (context_ > 0) {
-        painter_.reset();
-        renderer_.reset();
-        ReleaseTargets();
+        frame_.reset();
         if (imguiReady_) {
             ImGui_ImplOpenGL3_Shutdown();
             ImGui::DestroyContext();
@@ -119,43 +116,6 @@ void WebHost::RebuildFonts(float scale, float density) {
     ImGui::GetIO().Fonts->ClearTexData();
 }
 
-void WebHost::ReleaseTargets() {
-    for (GLuint* fbo : {&msaaFbo_, &resolveFbo_})
-        if (*fbo) glDeleteFramebuffers(1, fbo), *fbo = 0;
-    for (GLuint* rb : {&msaaColor_, &msaaDepth_, &resolveColor_, &resolveDepth_})
-        if (*rb) glDeleteRenderbuffers(1, rb), *rb = 0;
-    targetW_ = targetH_ = 0;
-}
-
-void WebHost::EnsureTargets(int width, int height) {
-    if (width == targetW_ && height == targetH_ && resolveFbo_) return;
-    ReleaseTargets();
-    targetW_ = width;
-    targetH_ = height;
-    auto make = [&](GLuint& fbo, GLuint& color, GLuint& depth, int samples) {
-        glGenFramebuffers(1, &fbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glGenRenderbuffers(1, &color);
-        glBindRenderbuffer(GL_RENDERBUFFER, color);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-        glGenRenderbuffers(1, &depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
-        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    };
-    make(resolveFbo_, resolveColor_, resolveDepth_, 0);
-    if (samples_ > 0 && !make(msaaFbo_, msaaColor_, msaaDepth_, samples_)) {
-        glDeleteFramebuffers(1, &msaaFbo_);
-        glDeleteRenderbuffers(1, &msaaColor_);
-        glDeleteRenderbuffers(1, &msaaDepth_);
-        msaaFbo_ = msaaColor_ = msaaDepth_ = 0;
-        samples_ = 0;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
 void WebHost::SetKey(int keyCode, bool down) {
     if (keyCode > 0 && keyCode < 512) ImGui::GetIO().KeysDown[keyCode] = down;
 }
@@ -164,8 +124,23 @@ void WebHost::PumpEvents(Engine& engine) {
     ImGuiIO& io = ImGui::GetIO();
     if (std::exchange(backPending_, false)) {
         // While a field is edited the back key only closes the keyboard, keeping what was typed.
-        if (io.WantTextInput) painter_->StopEditing();
+        // An ad over the screen is closed first, as on a phone.
+        if (io.WantTextInput) frame_->Painter().StopEditing();
+        else if (engine.GetAds().CoversScreen()) engine.GetAds().Close();
         else engine.GetInput().PressCancel();
+    }
+    // Shares the user has finished with are answered inside the frame, as every callback is.
+    for (auto it = shares_.begin(); it != shares_.end();) {
+        const page::ShareOutcome outcome = page::ShareOutcomeOf(it->first);
+        if (outcome == page::ShareOutcome::Pending) {
+            ++it;
+            continue;
+        }
+        ShareRequest request = std::move(it->second);
+        it = shares_.erase(it);
+        if (outcome == page::ShareOutcome::Shared) request.Finish(ShareResult::Shared, "");
+        else if (outcome == page::ShareOutcome::Cancelled) request.Finish(ShareResult::NotShared, "");
+        else request.Finish(ShareResult::Unknown, "download");
     }
     // Moves apply at once; one change of the button per frame.
     bool buttonChanged = false;
@@ -184,16 +159,6 @@ void WebHost::PumpEvents(Engine& engine) {
     text_.clear();
 }
 
-void WebHost::Draw3D(const ImDrawList*, const ImDrawCmd* cmd) {
-    auto* self = static_cast<WebHost*>(cmd->UserCallbackData);
-    const View3D& v = self->view3D_;
-    if (!v.engine) return;
-    Scene& scene = v.engine->CurrentScene();
-    const ImFont* font = self->fonts_.Largest();
-    auto texture = static_cast<std::uint32_t>(reinterpret_cast<std::intptr_t>(ImGui::GetIO().Fonts->TexID));
-    self->renderer_->Draw(scene, scene.camera, v.viewport, v.clip, font, texture);
-}
-
 void WebHost::Draw(Engine& engine) {
     drawStart_ = emscripten_get_now();
     // The canvas fills the page (its CSS size); its pixels follow the screen's density.
@@ -205,7 +170,6 @@ void WebHost::Draw(Engine& engine) {
     int canvasW = 0, canvasH = 0;
     emscripten_get_canvas_element_size(kCanvas, &canvasW, &canvasH);
     if (canvasW != fbW || canvasH != fbH) emscripten_set_canvas_element_size(kCanvas, fbW, fbH);
-    EnsureTargets(fbW, fbH);
 
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {static_cast<float>(cssW), static_cast<float>(cssH)};
@@ -217,91 +181,38 @@ void WebHost::Draw(Engine& engine) {
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize(io.DisplaySize);
-    ImGui::Begin("##canvas", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
-                     ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoNav);
-    view3D_ = {};
-    std::optional<Color> canvasFill = painter_->Paint(engine, layout, [&](ImDrawList& list) {
-        const Camera& camera = engine.CurrentScene().camera;
-        if (!camera.enabled) return;
-        Rect v = layout.ToWindow(camera.viewport);
-        const Color& bg = camera.background;
-        if (bg.a > 0.004f)
-            list.AddRectFilled({v.x, v.y}, {v.x + v.w, v.y + v.h}, ImGui::ColorConvertFloat4ToU32({bg.r, bg.g, bg.b, bg.a}));
-        auto toPixels = [&](Rect r) {
-            int x0 = static_cast<int>(r.x * fbScaleX + 0.5f), x1 = static_cast<int>((r.x + r.w) * fbScaleX + 0.5f);
-            int y0 = static_cast<int>(r.y * fbScaleY + 0.5f), y1 = static_cast<int>((r.y + r.h) * fbScaleY + 0.5f);
-            return Renderer3D::PixelRect{x0, fbH - y1, x1 - x0, y1 - y0};
-        };
-        Rect canvas = layout.CanvasArea();
-        float cx0 = std::max(v.x, canvas.x), cy0 = std::max(v.y, canvas.y);
-        float cx1 = std::min(v.x + v.w, canvas.x + canvas.w), cy1 = std::min(v.y + v.h, canvas.y + canvas.h);
-        view3D_ = {&engine, toPixels(v), toPixels({cx0, cy0, std::max(0.0f, cx1 - cx0), std::max(0.0f, cy1 - cy0)})};
-        list.AddCallback(&WebHost::Draw3D, this);
-        list.AddCallback(ImDrawCallback_ResetRenderState, nullptr);
-    });
-    ImGui::End();
-    engine.RunOnGUI();
-    ImGui::Render();
-
-    glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_ ? msaaFbo_ : resolveFbo_);
-    glViewport(0, 0, fbW, fbH);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(kLetterbox[0], kLetterbox[1], kLetterbox[2], 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (canvasFill) {
-        const Rect c = layout.CanvasArea();
-        const int x0 = static_cast<int>(c.x * fbScaleX + 0.5f), x1 = static_cast<int>((c.x + c.w) * fbScaleX + 0.5f);
-        const int y0 = static_cast<int>(c.y * fbScaleY + 0.5f), y1 = static_cast<int>((c.y + c.h) * fbScaleY + 0.5f);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x0, fbH - y1, x1 - x0, y1 - y0);
-        glClearColor(canvasFill->r, canvasFill->g, canvasFill->b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
-    }
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    if (msaaFbo_) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
-        glBlitFramebuffer(0, 0, fbW, fbH, 0, 0, fbW, fbH, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    frameDrawn_ = true;
+    frame_->Draw(engine, layout, {fbW, fbH, fbScaleX, fbScaleY}, nullptr);
     // The page's on-screen keyboard follows the field being edited.
     page::SetTextInput(io.WantTextInput);
 }
 
 void WebHost::Present() {
-    if (!frameDrawn_) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, targetW_, targetH_, 0, 0, targetW_, targetH_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    frame_->Present();
     // From the start of Draw: the end-of-frame routines in between are a capture at most.
     drawMs_ = emscripten_get_now() - drawStart_;
 }
 
-std::optional<Image> WebHost::CaptureScreen() {
-    if (!frameDrawn_ || !resolveFbo_) return std::nullopt;
-    const std::size_t width = static_cast<std::size_t>(targetW_), height = static_cast<std::size_t>(targetH_);
-    std::vector<std::uint8_t> rgba(width * height * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, targetW_, targetH_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    Image image;
-    image.width = targetW_;
-    image.height = targetH_;
-    image.rgb.resize(width * height * 3);
-    for (std::size_t y = 0; y < height; ++y) {
-        const std::uint8_t* from = rgba.data() + (height - 1 - y) * width * 4;
-        std::uint8_t* to = image.rgb.data() + y * width * 3;
-        for (std::size_t x = 0; x < width; ++x, from += 4, to += 3) std::memcpy(to, from, 3);
+std::optional<Image> WebHost::CaptureScreen() { return frame_->Capture(); }
+
+void WebHost::ShowShareSheet(ShareRequest request) {
+    std::vector<std::string> contents;
+    for (const std::string& path : request.Files()) {
+        std::optional<std::string> bytes = Files::Read(path, kMaxShareBytes);
+        if (!bytes) {
+            std::cerr << "varenda: cannot share " << path << " (it cannot be read)\n";
+            request.Finish(ShareResult::NotShared, "");
+            return;
+        }
+        contents.push_back(std::move(*bytes));
     }
-    return image;
+    page::PageShare share{request.Subject(), request.Text(), {}};
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+        const std::string& path = request.Files()[i];
+        const std::size_t slash = path.find_last_of('/');
+        share.files.push_back({std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1), contents[i]});
+    }
+    const int id = page::Share(share);
+    shares_.emplace(id, std::move(request));
 }
 
 void WebHost::PlaySound(std::string_view clip, float volume) {

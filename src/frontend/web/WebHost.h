@@ -1,7 +1,7 @@
 // The browser host: a WebGL 2 canvas in the page. Each frame it draws the current screen the
-// way the desktop window does (the 3D view, then the widgets with Dear ImGui), feeds the page's
-// mouse, touch and keys to them, plays sounds through the page's audio and opens addresses in
-// a new tab.
+// way the desktop window does (the 3D view, the widgets, the immediate-mode items and the ads,
+// with Dear ImGui), feeds the page's mouse, touch and keys to them, plays sounds through the
+// page's audio, shares through the browser's share function and opens addresses in a new tab.
 #pragma once
 
 #include <cstdint>
@@ -11,14 +11,10 @@
 #include <optional>
 #include <string>
 
+#include "CanvasFrame.h"
 #include "Fonts.h"
 #include "Mixer.h"
-#include "Renderer3D.h"
-#include "WidgetPainter.h"
 #include "platform/Host.h"
-
-struct ImDrawList;
-struct ImDrawCmd;
 
 namespace varenda::frontend {
 
@@ -43,6 +39,11 @@ public:
     void OpenUrl(std::string_view url) override;
     /// The last drawn frame, 24-bit RGB with rows top to bottom, until the next Draw.
     std::optional<Image> CaptureScreen() override;
+    /// Hands the request's files to the browser's share function, or downloads them where the
+    /// browser cannot share files. The outcome arrives in a later frame: Shared, NotShared when
+    /// the user closed the sheet, Unknown with the target "download" for a download. The browser
+    /// never tells which app was picked, so a share's target is empty.
+    void ShowShareSheet(ShareRequest request) override;
 
     /// One pointer event of the page (unit: CSS pixel of the canvas).
     struct PointerEvent {
@@ -57,16 +58,12 @@ public:
 private:
     WebHost() = default;
     bool Init(std::string& error);
-    void EnsureTargets(int width, int height);
-    void ReleaseTargets();
     void RebuildFonts(float scale, float density);
-    static void Draw3D(const ImDrawList* list, const ImDrawCmd* cmd);
 
     int context_ = 0;
     bool imguiReady_ = false;
     Fonts fonts_;
-    std::unique_ptr<Renderer3D> renderer_ = std::make_unique<Renderer3D>();
-    std::unique_ptr<WidgetPainter> painter_;
+    std::unique_ptr<CanvasFrame> frame_;
     std::map<std::string, Clip, std::less<>> clips_;  // synthesised once, handed to the page
 
     // Input waiting for its frame: a press and its release never fall in one frame, so a tap
@@ -75,19 +72,10 @@ private:
     std::string text_;
     bool backPending_ = false;
 
-    // The frame is drawn off screen (multisampled where possible), resolved into `resolve*`,
-    // and copied to the canvas by Present, so a capture can read it after the page showed it.
-    int targetW_ = 0, targetH_ = 0;
-    int samples_ = 4;
-    std::uint32_t msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
-    std::uint32_t resolveFbo_ = 0, resolveColor_ = 0, resolveDepth_ = 0;
-    bool frameDrawn_ = false;
-    double drawStart_ = 0, drawMs_ = 0;
+    // Shares handed to the page, by the page's number, until it reports how they ended.
+    std::map<int, ShareRequest> shares_;
 
-    struct View3D {
-        Engine* engine = nullptr;
-        Renderer3D::PixelRect viewport, clip;
-    } view3D_;
+    double drawStart_ = 0, drawMs_ = 0;
 };
 
 }  // namespace varenda::frontend

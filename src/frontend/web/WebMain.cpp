@@ -17,6 +17,7 @@
 
 #include "WebHost.h"
 #include "WebPage.h"
+#include "ads/Promocoes.h"
 #include "app/App.h"
 #include "platform/Driver.h"
 #include "platform/Engine.h"
@@ -79,7 +80,12 @@ public:
                 value >= 0) {
                 if (verb == "frames") framesLeft_ = static_cast<long>(value);
                 else if (verb == "wait") waitUntil_ = engine.GetTime().time + value;
-                else requestsUntil_ = emscripten_get_now() / 1000 + value, requestsLine_ = next_;
+                else {
+                    requestsUntil_ = emscripten_get_now() / 1000 + value, requestsLine_ = next_;
+                    // As the driver does: a screen loaded by the previous step sends its requests
+                    // in the first frame it runs.
+                    runFrame();
+                }
                 return true;
             }
             std::optional<std::string> error;
@@ -94,7 +100,9 @@ public:
                 return false;
             }
             if (verb == "screenshot" || verb == "dump") ReportFile(name, verb == "screenshot");
-            if (verb == "load" || verb == "press" || verb == "back" || verb == "slider" || verb == "type") return true;
+            if (verb == "load" || verb == "press" || verb == "back" || verb == "slider" || verb == "type" ||
+                verb == "gui-press" || verb == "ad-tap" || verb == "ad-close")
+                return true;
         }
         Finish(0, {});
         return false;
@@ -131,6 +139,23 @@ private:
     std::size_t requestsLine_ = 0;
     bool finished_ = false;
 };
+
+/// The page's own origin ("https://host:port"), where `serve-web` serves the results documents
+/// and forwards the form.
+std::string PageOrigin() {
+    const char* origin = emscripten_run_script_string("location.origin");
+    return origin ? origin : "";
+}
+
+/// The build's settings, where an address left empty (the results server) or given as a path
+/// (the form) is on the page's own origin, so one server can give the page all it fetches.
+Settings PageSettings() {
+    Settings settings = Settings::FromBuild();
+    const std::string origin = PageOrigin();
+    for (std::string* address : {&settings.resultsServer, &settings.formEndpoint})
+        if (address->empty() || address->front() == '/') *address = origin + *address;
+    return settings;
+}
 
 /// Everything the page's frame loop needs; lives until the page goes.
 struct PageApp {
@@ -254,9 +279,10 @@ int RunWindow(const Options& options) {
     app->host = std::move(host);
     app->files = std::make_unique<Files>(options.dataDir.empty() ? kDataFolder : options.dataDir, kCacheFolder);
     Files::SetWriteListener([](const std::string&) { frontend::page::FlushData(); });
-    app->engine = std::make_unique<Engine>(*app->host, *app->files, Settings::FromBuild());
+    app->engine = std::make_unique<Engine>(*app->host, *app->files, PageSettings());
     if (options.seed) app->engine->GetRandom().Seed(*options.seed);
     app->engine->GetLog().SetEcho([](std::string_view line) { std::cerr << line << '\n'; });
+    ads::InstalarServico(*app->engine);
     app->runFrame = [] {
         if (app->engine->QuitRequested()) return;
         app->host->PumpEvents(*app->engine);

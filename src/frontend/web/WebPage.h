@@ -1,7 +1,9 @@
 // What the app asks of the page around it (varenda-page.js): its audio, new tabs, the browser
-// storage under the data folder, the on-screen keyboard, and the report of a driver script.
+// storage under the data folder, the on-screen keyboard, the browser's share function, and the
+// report of a driver script.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +14,10 @@ void varenda_page_open(const char* url, int length);
 int varenda_page_software_renderer();
 void varenda_page_flush_data();
 void varenda_page_text_input(int on);
+int varenda_page_share_begin(const char* title, int titleLength, const char* text, int textLength);
+void varenda_page_share_file(int id, const char* name, int nameLength, const unsigned char* bytes, int size);
+void varenda_page_share_show(int id);
+int varenda_page_share_outcome(int id);
 void varenda_page_report_step(int line, const char* text, int length);
 void varenda_page_report_file(const char* name, int nameLength, const unsigned char* bytes, int size, int picture);
 void varenda_page_report_result(int code, const char* error, int length);
@@ -35,5 +41,32 @@ inline void OpenInNewTab(std::string_view url) { varenda_page_open(url.data(), s
 inline void FlushData() { varenda_page_flush_data(); }
 /// Shows or hides the on-screen keyboard.
 inline void SetTextInput(bool on) { varenda_page_text_input(on ? 1 : 0); }
+
+/// How a share handed to the page ended, as varenda_page_share_outcome reports it.
+enum class ShareOutcome { Pending = -1, Downloaded = 0, Shared = 1, Cancelled = 2 };
+
+/// The pieces of a share for the page: its title, its text and its files (name and bytes).
+struct PageShare {
+    std::string_view title, text;
+    struct File {
+        std::string_view name, bytes;
+    };
+    std::vector<File> files;
+};
+/// Hands a share to the browser's share function where it can share these files, or else
+/// downloads the files. Must come soon after the user's tap, which browsers require for both.
+/// Returns the number by which ShareOutcomeOf asks how it ended.
+inline int Share(const PageShare& share) {
+    const int id = varenda_page_share_begin(share.title.data(), static_cast<int>(share.title.size()),
+                                            share.text.data(), static_cast<int>(share.text.size()));
+    for (const PageShare::File& file : share.files)
+        varenda_page_share_file(id, file.name.data(), static_cast<int>(file.name.size()),
+                                reinterpret_cast<const unsigned char*>(file.bytes.data()),
+                                static_cast<int>(file.bytes.size()));
+    varenda_page_share_show(id);
+    return id;
+}
+/// How share `id` ended; Pending until the user has chosen (then reported once).
+inline ShareOutcome ShareOutcomeOf(int id) { return static_cast<ShareOutcome>(varenda_page_share_outcome(id)); }
 
 }  // namespace varenda::frontend::page

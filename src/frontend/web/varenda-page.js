@@ -66,6 +66,87 @@ mergeInto(LibraryManager.library, {
     if (!on && document.activeElement === field) field.blur();
   },
 
+  // The share function's state: shares being put together, and outcomes not yet asked for.
+  // Each share also leaves a record in window.varenda.shares.done, for the page's driver tests.
+  $varendaShares: function () {
+    var v = window.varenda;
+    if (!v.shares) v.shares = {next: 1, open: {}, outcomes: {}, done: []};
+    return v.shares;
+  },
+
+  varenda_page_share_begin__deps: ['$varendaShares'],
+  varenda_page_share_begin: function (title, titleLength, text, textLength) {
+    var shares = varendaShares();
+    var id = shares.next++;
+    shares.open[id] = {title: UTF8ToString(title, titleLength), text: UTF8ToString(text, textLength), files: []};
+    return id;
+  },
+
+  varenda_page_share_file__deps: ['$varendaShares'],
+  varenda_page_share_file: function (id, name, nameLength, bytes, size) {
+    var share = varendaShares().open[id];
+    var fileName = UTF8ToString(name, nameLength);
+    // Browsers share only files of a known type: the app's pictures are PNG.
+    var type = /\.png$/i.test(fileName) ? 'image/png' : 'application/octet-stream';
+    if (share) share.files.push(new File([HEAPU8.slice(bytes, bytes + size)], fileName, {type: type}));
+  },
+
+  // Outcomes: 0 downloaded (the page cannot know whether the picture was kept), 1 shared,
+  // 2 cancelled by the user.
+  varenda_page_share_show__deps: ['$varendaShares'],
+  varenda_page_share_show: function (id) {
+    var shares = varendaShares();
+    var share = shares.open[id];
+    delete shares.open[id];
+    if (!share) return;
+    var finish = function (outcome, how, error) {
+      shares.outcomes[id] = outcome;
+      shares.done.push({id: id, how: how, outcome: outcome, error: error || '',
+                        files: share.files.map(function (f) { return f.name; })});
+    };
+    var download = function (error) {
+      share.files.forEach(function (file) {
+        var address = URL.createObjectURL(file);
+        var link = document.createElement('a');
+        link.href = address;
+        link.download = file.name;
+        link.hidden = true;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(function () { URL.revokeObjectURL(address); }, 60000);
+      });
+      finish(0, 'download', error);
+    };
+    var data = {files: share.files, title: share.title, text: share.text};
+    var canShare = false;
+    try {
+      canShare = typeof navigator.share === 'function' && typeof navigator.canShare === 'function' &&
+                 navigator.canShare(data);
+    } catch (e) {
+      canShare = false;
+    }
+    if (!canShare) {
+      download('');
+      return;
+    }
+    navigator.share(data).then(function () { finish(1, 'share'); }, function (error) {
+      // The user closed the sheet; any other refusal (no permission, no activation left)
+      // still gets the picture to the user as a download.
+      if (error && error.name === 'AbortError') finish(2, 'share');
+      else download(String(error && error.name || error));
+    });
+  },
+
+  varenda_page_share_outcome__deps: ['$varendaShares'],
+  varenda_page_share_outcome: function (id) {
+    var shares = varendaShares();
+    if (!(id in shares.outcomes)) return -1;
+    var outcome = shares.outcomes[id];
+    delete shares.outcomes[id];
+    return outcome;
+  },
+
   varenda_page_report_step: function (line, text, length) {
     window.varenda.driver.steps = line;
     window.varenda.driver.last = UTF8ToString(text, length);

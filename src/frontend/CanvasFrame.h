@@ -1,0 +1,80 @@
+// One frame of the app as both hosts draw it, once the platform has started an ImGui frame:
+// the screen's widgets and 3D view, the immediate-mode items, the ads, and whatever the host
+// lays over them, into an off-screen target (multisampled where possible) that is then copied
+// to the window or canvas, and that a capture reads back after it was shown.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "AdPainter.h"
+#include "CanvasLayout.h"
+#include "GuiPainter.h"
+#include "Renderer3D.h"
+#include "WidgetPainter.h"
+#include "platform/Host.h"
+
+struct ImDrawList;
+struct ImDrawCmd;
+
+namespace varenda::frontend {
+
+class Fonts;
+
+class CanvasFrame {
+public:
+    /// `programFolder` is where pictures named by a relative path are found.
+    CanvasFrame(Fonts& fonts, std::string programFolder);
+    /// Frees the GL objects: the context must still exist.
+    ~CanvasFrame();
+    CanvasFrame(const CanvasFrame&) = delete;
+    CanvasFrame& operator=(const CanvasFrame&) = delete;
+
+    /// Builds the 3D shaders; false when this GL cannot.
+    bool Init();
+    /// Draws single-sampled from now on (a software rasteriser pays for every sample).
+    void DisableMultisampling() { samples_ = 0; }
+
+    /// The size of the drawing in framebuffer pixels and how many of them make one window pixel.
+    struct Size {
+        int fbW, fbH;
+        float scaleX, scaleY;
+    };
+    /// Draws the engine's frame inside the ImGui frame the host has begun, ending it: `overlay`
+    /// adds the host's own items over everything else.
+    void Draw(Engine& engine, const CanvasLayout& layout, Size size, const std::function<void()>& overlay);
+    /// Copies the last drawn frame to the default framebuffer.
+    void Present();
+    /// The last drawn frame, 24-bit RGB with rows top to bottom, until the next Draw.
+    std::optional<Image> Capture();
+
+    WidgetPainter& Painter() { return painter_; }
+
+private:
+    void EnsureTargets(int width, int height);
+    void ReleaseTargets();
+    static void Draw3D(const ImDrawList* list, const ImDrawCmd* cmd);
+
+    Fonts& fonts_;
+    Renderer3D renderer_;
+    WidgetPainter painter_;
+    GuiPainter guiPainter_;
+    AdPainter adPainter_;
+
+    int targetW_ = 0, targetH_ = 0;
+    int samples_ = 4;
+    std::uint32_t msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
+    std::uint32_t resolveFbo_ = 0, resolveColor_ = 0, resolveDepth_ = 0;
+    bool frameDrawn_ = false;
+
+    // The 3D view requested for this frame, drawn from inside ImGui's draw list.
+    struct View3D {
+        Engine* engine = nullptr;
+        Renderer3D::PixelRect viewport, clip;
+    } view3D_;
+};
+
+}  // namespace varenda::frontend
