@@ -443,9 +443,11 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     ui::Label(scene, "Contador", nullptr, {200, layout.vista.y + 10, 60, 44}, "0", theme::kBodySize, theme::kText,
               TextAlign::Right);
     // The total beside the count, so the wait for the controls reads as progress.
-    const int total = core::ModalidadeDe(chave).BolasNoGlobo.value_or(0);
-    ui::Label(scene, "ContadorTotal", nullptr, {266, layout.vista.y + 10, 120, 44}, "de " + std::to_string(total),
-              theme::kBodySize, theme::kTextMuted, TextAlign::Left);
+    // Where the user chooses the balls, the screen keeps the total up to date itself.
+    const core::BolasGlobo bolas = core::ModalidadeDe(chave).BolasNoGlobo.value_or(core::BolasGlobo{0, 0});
+    ui::Label(scene, "ContadorTotal", nullptr, {266, layout.vista.y + 10, 120, 44},
+              bolas.EscolhaDoUsuario() ? "" : "de " + std::to_string(bolas.maximo), theme::kBodySize,
+              theme::kTextMuted, TextAlign::Left);
 
     GameObject& sons = scene.Create("Sons");
     auto& fonte = sons.AddComponent<AudioSource>();
