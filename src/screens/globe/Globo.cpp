@@ -230,13 +230,17 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor) {
         // and a ball held back by the pile behind it could end a step with its centre past a thin
         // wall's middle and be pushed out through it. Their colliders are therefore thick,
         // outward from the same inner face, while the plate drawn keeps its thickness.
+        // Their tops end at the hole's lowest edge: the drum's wall, sloping down to the back, lies
+        // lower there than at the hole's front edge, and a thick top reaching to the front edge
+        // stood out of the wall beside the hole as a flat shelf on which a lone ball came to rest.
         const float zInterno = lado * kMeioFuro;
+        const float centroLateral = (topo + fim) / 2;
         GameObject& lateral = Caixa(scene, lado < 0 ? "Calha3" : "Calha4", &estrutura,
-                                    {kCentroFuro, centroCalha, zInterno + lado * kMeiaEspessuraLateral}, Quat::Identity(),
-                                    {kMeioComprimentoFuro, meiaCalha, kMeiaEspessuraLateral}, Motion::Kinematic, kParede,
-                                    nullptr);
+                                    {kCentroFuro, centroLateral, zInterno + lado * kMeiaEspessuraLateral}, Quat::Identity(),
+                                    {kMeioComprimentoFuro, (topo - fim) / 2, kMeiaEspessuraLateral}, Motion::Kinematic,
+                                    kParede, nullptr);
         GameObject& vista = scene.Create(lateral.Name() + "Placa", &lateral);
-        vista.transform.localPosition = {0, 0, lado * (kMeiaEspessura - kMeiaEspessuraLateral)};
+        vista.transform.localPosition = {0, centroCalha - centroLateral, lado * (kMeiaEspessura - kMeiaEspessuraLateral)};
         vista.render = RenderDesc{MeshKind::Box, Vec3{kMeioComprimentoFuro, meiaCalha, kMeiaEspessura} * 2.0f, kMetal, {},
                                   Color::Black()};
     }
