@@ -149,7 +149,7 @@ struct Pecas {
 };
 
 // The drum's colliders, the lid, the chute and its valves, in the rest frame `estrutura`.
-Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor) {
+Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia) {
     const float delta = std::asin(kMeioFuro / kRaioTambor) * 180.0f / kPi;
     const float passo = (360.0f - 2 * delta) / kSegmentos;
     const float meio = kComprimentoTambor / 2;
@@ -255,6 +255,10 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor) {
     auto& sopro = ar.AddComponent<globe::Soprador>();
     sopro.intervalo = 0.35f;
     sopro.impulso = 2.0f;
+    // A globe drawn down to its last balls (the generic globe's draw lets out every ball) puffs
+    // only where two balls can wedge: a lone ball rolls into the hole by itself, and a puff
+    // would only throw it back off it. The lottery globes keep a pile to the end.
+    if (esvazia) sopro.minimoBolas = 2;
 
     const Vec3 meiaValvula{kMeioComprimentoFuro, kEspessuraValvula / 2, kMeioFuro};
     const float yStart = topo - kEspessuraValvula / 2;
@@ -419,7 +423,8 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     globo.render = RenderDesc{MeshKind::Drum, {2 * kRaioTambor + 0.04f, kComprimentoTambor, 0}, kVidro, {}, Color::Black()};
     GameObject& estrutura = scene.Create("Estrutura", &globo);
     estrutura.transform.localRotation = Quat::AngleAxis(-kAnguloRepouso, {1, 0, 0});
-    Pecas pecas = MontarTambor(scene, estrutura, cor);
+    const core::BolasGlobo bolas = core::ModalidadeDe(chave).BolasNoGlobo.value_or(core::BolasGlobo{0, 0});
+    Pecas pecas = MontarTambor(scene, estrutura, cor, bolas.EscolhaDoUsuario());
     auto& controlador = globo.AddComponent<globe::GloboController>();
     controlador.Valvula = pecas.valvula;
     controlador.ValvulaInterna = pecas.valvulaInterna;
@@ -448,7 +453,6 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
               TextAlign::Right);
     // The total beside the count, so the wait for the controls reads as progress.
     // Where the user chooses the balls, the screen keeps the total up to date itself.
-    const core::BolasGlobo bolas = core::ModalidadeDe(chave).BolasNoGlobo.value_or(core::BolasGlobo{0, 0});
     ui::Label(scene, "ContadorTotal", nullptr, {266, layout.vista.y + 10, 120, 44},
               bolas.EscolhaDoUsuario() ? "" : "de " + std::to_string(bolas.maximo), theme::kBodySize,
               theme::kTextMuted, TextAlign::Left);
