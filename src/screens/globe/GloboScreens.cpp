@@ -129,8 +129,11 @@ public:
 // a thumb's width; "Todos", "Nenhum", the count of chosen numbers and the confirm button.
 void MontarQuadro(Scene& scene, globe::SpawnGloboGenerico& spawn, Color cor) {
     constexpr float kLargura = kCanvasWidth - 20;
-    GameObject& quadro = ui::Panel(scene, "MenuSelecionarBolas", nullptr, {10, 130, kLargura, 1040}, theme::kSurface);
-    spawn.MenuSelecionarBolas = &quadro;
+    // The board covers the whole screen below the title bar, the globe waiting behind it.
+    GameObject& fundo = ui::Panel(scene, "MenuSelecionarBolas", nullptr, {0, 120, kCanvasWidth, kCanvasHeight - 120},
+                                  theme::kBackground, WidgetShape::Rectangle);
+    spawn.MenuSelecionarBolas = &fundo;
+    GameObject& quadro = ui::Panel(scene, "Quadro", &fundo, {10, 10, kLargura, 1040}, theme::kSurface);
     ui::Label(scene, "QuadroDica", &quadro, {0, 12, kLargura, 48}, "Escolha as bolas do seu globo", theme::kBodySize);
     ui::Label(scene, "EscolhidosRotulo", &quadro, {0, 62, kLargura / 2 + 50, 40}, "Escolhidos:", theme::kSmallSize,
               theme::kTextMuted, TextAlign::Right);
