@@ -40,12 +40,12 @@ constexpr std::array kDesdobramento{
 };
 
 const std::array<Modalidade, 7> kModalidades{{
-    {Chave::MegaSena, 1, 60, 60, 6, "/Loterias/MegaSena.json", "MegaSenaResultado", {}, kMegaSena},
-    {Chave::Quina, 1, 80, 80, 5, "/Loterias/Quina.json", "QuinaResultado", {}, kQuina},
-    {Chave::LotoFacil, 1, 25, 25, 15, "/Loterias/LotoFacil.json", "LotoFacilResultado", {}, kLotoFacil},
-    {Chave::LotoMania, 0, 99, 100, 20, "/Loterias/LotoMania.json", "LotoManiaResultado", {}, kLotoMania},
+    {Chave::MegaSena, 1, 60, BolasGlobo{60, 60}, 6, "/Loterias/MegaSena.json", "MegaSenaResultado", {}, kMegaSena},
+    {Chave::Quina, 1, 80, BolasGlobo{80, 80}, 5, "/Loterias/Quina.json", "QuinaResultado", {}, kQuina},
+    {Chave::LotoFacil, 1, 25, BolasGlobo{25, 25}, 15, "/Loterias/LotoFacil.json", "LotoFacilResultado", {}, kLotoFacil},
+    {Chave::LotoMania, 0, 99, BolasGlobo{100, 100}, 20, "/Loterias/LotoMania.json", "LotoManiaResultado", {}, kLotoMania},
     {Chave::DiadeSorte, 1, 31, std::nullopt, 7, "/Loterias/DiadeSorte.json", "DiadeSorteResultado", kMeses, kDiadeSorte},
-    {Chave::GloboGenerico, 0, 99, std::nullopt, std::nullopt, std::nullopt, std::nullopt, {}, kGloboGenerico},
+    {Chave::GloboGenerico, 0, 99, BolasGlobo{0, 100}, std::nullopt, std::nullopt, std::nullopt, {}, kGloboGenerico},
     {Chave::MegaSenaDesdobramento, 1, 60, std::nullopt, 6, "/Loterias/MegaSena.json", "MegaSenaDesdobramento", {}, kDesdobramento},
 }};
 

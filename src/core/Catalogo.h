@@ -35,11 +35,20 @@ struct ModoJogo {
     std::optional<int> MinimoEstrategia;
 };
 
+/// How many balls a game's globe holds: a fixed count (`minimo` equal to `maximo`), or, on the
+/// generic globe, the user's choice within the bounds.
+struct BolasGlobo {
+    int minimo;
+    int maximo;
+    bool EscolhaDoUsuario() const { return minimo != maximo; }
+    friend bool operator==(const BolasGlobo&, const BolasGlobo&) = default;
+};
+
 struct Modalidade {
     Chave chave;
     int MenorNumero;
     int MaiorNumero;
-    std::optional<int> BolasNoGlobo;
+    std::optional<BolasGlobo> BolasNoGlobo;
     std::optional<int> NumerosResultado;
     std::optional<std::string_view> CaminhoResultado;
     std::optional<std::string_view> CenaResultado;

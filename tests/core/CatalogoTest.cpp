@@ -62,16 +62,17 @@ TEST(Catalogo, GameKindsInTableOrderWithRangesAndResults) {
     struct Row {
         Chave chave;
         int menor, maior;
-        std::optional<int> bolas, resultado;
+        std::optional<BolasGlobo> bolas;
+        std::optional<int> resultado;
         std::optional<std::string_view> caminho, cena;
     };
     const Row rows[] = {
-        {Chave::MegaSena, 1, 60, 60, 6, "/Loterias/MegaSena.json", "MegaSenaResultado"},
-        {Chave::Quina, 1, 80, 80, 5, "/Loterias/Quina.json", "QuinaResultado"},
-        {Chave::LotoFacil, 1, 25, 25, 15, "/Loterias/LotoFacil.json", "LotoFacilResultado"},
-        {Chave::LotoMania, 0, 99, 100, 20, "/Loterias/LotoMania.json", "LotoManiaResultado"},
+        {Chave::MegaSena, 1, 60, BolasGlobo{60, 60}, 6, "/Loterias/MegaSena.json", "MegaSenaResultado"},
+        {Chave::Quina, 1, 80, BolasGlobo{80, 80}, 5, "/Loterias/Quina.json", "QuinaResultado"},
+        {Chave::LotoFacil, 1, 25, BolasGlobo{25, 25}, 15, "/Loterias/LotoFacil.json", "LotoFacilResultado"},
+        {Chave::LotoMania, 0, 99, BolasGlobo{100, 100}, 20, "/Loterias/LotoMania.json", "LotoManiaResultado"},
         {Chave::DiadeSorte, 1, 31, std::nullopt, 7, "/Loterias/DiadeSorte.json", "DiadeSorteResultado"},
-        {Chave::GloboGenerico, 0, 99, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {Chave::GloboGenerico, 0, 99, BolasGlobo{0, 100}, std::nullopt, std::nullopt, std::nullopt},
         {Chave::MegaSenaDesdobramento, 1, 60, std::nullopt, 6, "/Loterias/MegaSena.json", "MegaSenaDesdobramento"},
     };
     ASSERT_EQ(Modalidades().size(), std::size(rows));

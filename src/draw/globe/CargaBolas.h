@@ -2,6 +2,8 @@
 // closes the lid and shows the controls. One class for the role; the members are the games.
 #pragma once
 
+#include <set>
+#include <string_view>
 #include <vector>
 
 #include "core/Catalogo.h"
@@ -18,11 +20,17 @@ struct MembroCarga {
     core::Chave chave;
     /// Writes the count to the debug log in every frame.
     bool logaContagem;
+    /// Counts every object that enters, ball or not (the generic globe's balls are the user's).
+    bool qualquerObjeto = false;
+    /// Counts each object once, however often it leaves the volume and comes back.
+    bool umaVezPorObjeto = false;
+    /// Written to the debug log at every entry counted; empty for none.
+    std::string_view linhaEntrada = {};
 };
 
 class CarregadorGlobo : public Component {
 public:
-    /// One entry (the ball's number) per recognised ball that entered the volume, in order.
+    /// One entry (the ball's number, -1 for an object that is no ball) per entry counted, in order.
     std::vector<int> ListaBolas;
     /// The globe's lid; shown when the globe is loaded.
     GameObject* Tampa = nullptr;
@@ -39,13 +47,14 @@ public:
     void Update() override;
 
     /// The balls of a full globe.
-    int Total() const;
+    virtual int Total() const;
 
 protected:
     explicit CarregadorGlobo(const MembroCarga& membro);
 
 private:
     const MembroCarga& membro_;
+    std::set<const GameObject*> contados_;
 };
 
 class CargaBolas final : public CarregadorGlobo {
@@ -66,6 +75,16 @@ public:
 class CargaBolasLotoMania final : public CarregadorGlobo {
 public:
     CargaBolasLotoMania();
+};
+
+/// The generic globe: full when every ball the board drops is in; each object counted once.
+class CargaGloboDaSorteGenerico final : public CarregadorGlobo {
+public:
+    CargaGloboDaSorteGenerico();
+    /// The number of objects that have entered the volume.
+    int VerificarBolas() const { return static_cast<int>(ListaBolas.size()); }
+    /// The number of balls the board drops (SpawnGloboGenerico::ComunicarBolas).
+    int Total() const override;
 };
 
 }  // namespace varenda::globe

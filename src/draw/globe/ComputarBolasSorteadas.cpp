@@ -7,6 +7,7 @@
 
 #include "core/JogoSalvo.h"
 #include "draw/globe/NomesBolas.h"
+#include "draw/globe/SpawnGloboGenerico.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
@@ -34,25 +35,32 @@ std::vector<std::string> Numerados(std::string_view prefixo, int ate, bool doisD
 const std::vector<std::string> kCasasLotoFacil = Numerados("N", 18, true);
 const std::vector<std::string> kTextosLotoFacil = Numerados("T", 18, false);
 
-// Slot k of LotoMania is named with the Portuguese word for k - 1: "zero" ... "dezenove",
-// then "vinte", "vinte1" ... "vinte9", and so on to "setenta9".
-std::vector<std::string> CasasLotoMania() {
+// Slot k is named with the Portuguese word for k - 1: "zero" ... "dezenove", then "vinte",
+// "vinte1" ... "vinte9", and so on (LotoMania to "setenta9", the generic globe to "noventa9").
+std::vector<std::string> CasasPorExtenso(std::size_t quantas) {
     std::vector<std::string> out{"zero",  "um",     "dois",   "tres",     "quatro",  "cinco",     "seis",
                                  "sete",  "oito",   "nove",   "dez",      "onze",    "doze",      "treze",
                                  "quatorze", "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
-    for (const char* dezena : {"vinte", "trinta", "quarenta", "cinquenta", "sessenta", "setenta"}) {
+    for (const char* dezena : {"vinte", "trinta", "quarenta", "cinquenta", "sessenta", "setenta", "oitenta", "noventa"}) {
         out.emplace_back(dezena);
         for (int u = 1; u <= 9; ++u) out.push_back(dezena + std::to_string(u));
     }
+    out.resize(quantas);
     return out;
 }
-const std::vector<std::string> kCasasLotoMania = CasasLotoMania();
+const std::vector<std::string> kCasasLotoMania = CasasPorExtenso(80);
 const std::vector<std::string> kTextosLotoMania = ComSufixo(kCasasLotoMania, "Text");
+const std::vector<std::string> kCasasGenerico = CasasPorExtenso(100);
+const std::vector<std::string> kTextosGenerico = ComSufixo(kCasasGenerico, "Text");
 
 const MembroContador kMegaSena{Chave::MegaSena, kCasasQuinze, kTextosQuinze, false, true};
 const MembroContador kQuina{Chave::Quina, kCasasQuinze, kTextosQuinze, true, false};
 const MembroContador kLotoFacil{Chave::LotoFacil, kCasasLotoFacil, kTextosLotoFacil, true, false};
 const MembroContador kLotoMania{Chave::LotoMania, kCasasLotoMania, kTextosLotoMania, true, false};
+// The generic globe records a ball once: one recorded twice would complete the draw with a
+// duplicate saved and a ball still in the globe. Its pick-count buttons are LotoMania's, and the
+// next frame undoes them.
+const MembroContador kGloboGenerico{Chave::GloboGenerico, kCasasGenerico, kTextosGenerico, true, false, true, 50, 80};
 
 void Mostrar(GameObject* objeto, bool mostrar) {
     if (objeto) objeto->SetActive(mostrar);
@@ -80,8 +88,10 @@ void ContadorSorteados::Start() {
 
 void ContadorSorteados::OnTriggerEnter(GameObject& other) {
     const core::Modalidade& jogo = core::ModalidadeDe(membro_.chave);
-    if (std::optional<int> numero = NumeroDaBola(other.Name(), jogo.MenorNumero, jogo.MaiorNumero))
-        ListaSorteados.push_back(*numero);
+    std::optional<int> numero = NumeroDaBola(other.Name(), jogo.MenorNumero, jogo.MaiorNumero);
+    if (!numero) return;
+    if (membro_.umaVezPorBola && !registradas_.insert(&other).second) return;
+    ListaSorteados.push_back(*numero);
 }
 
 void ContadorSorteados::Update() {
@@ -124,11 +134,11 @@ ContadorComBotoes::ContadorComBotoes(const MembroContador& membro)
     : ContadorSorteados(membro), NBolas(Modo().TamanhoInicial) {}
 
 void ContadorComBotoes::AumentarNumeros() {
-    if (NBolas < Modo().TamanhoMaximo) ++NBolas;
+    if (NBolas < membro().botoesMaximo.value_or(Modo().TamanhoMaximo)) ++NBolas;
 }
 
 void ContadorComBotoes::DiminuirNumeros() {
-    if (NBolas > Modo().TamanhoMinimo) --NBolas;
+    if (NBolas > membro().botoesMinimo.value_or(Modo().TamanhoMinimo)) --NBolas;
 }
 
 std::optional<int> ContadorComBotoes::TamanhoCompleto(int contagem) const {
@@ -149,6 +159,20 @@ void ContadorComBotoes::AoIniciar() {
 ComputarBolasSorteadas::ComputarBolasSorteadas() : ContadorComBotoes(kMegaSena) {}
 ComputarBolasSorteadasQuina::ComputarBolasSorteadasQuina() : ContadorComBotoes(kQuina) {}
 ComputarBolasSorteadasLotoMania::ComputarBolasSorteadasLotoMania() : ContadorComBotoes(kLotoMania) {}
+
+ComputarBolasSorteadasGenerico::ComputarBolasSorteadasGenerico() : ContadorComBotoes(kGloboGenerico) {
+    NBolas = SpawnGloboGenerico::ComunicarBolas;
+}
+
+std::optional<int> ComputarBolasSorteadasGenerico::TamanhoCompleto(int contagem) const {
+    if (contagem >= 1 && contagem == SpawnGloboGenerico::ComunicarBolas) return contagem;
+    return std::nullopt;
+}
+
+void ComputarBolasSorteadasGenerico::MostrarTamanho() {
+    NBolas = SpawnGloboGenerico::ComunicarBolas;
+    ContadorComBotoes::MostrarTamanho();
+}
 
 ComputarBolasLotoFacil::ComputarBolasLotoFacil() : ContadorSorteados(kLotoFacil) {}
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,11 @@ struct MembroContador {
     bool escondeControlesNoInicio;
     /// The screen's start shows the pick-count buttons.
     bool mostraBotoesNoInicio;
+    /// Records each ball once, however often it falls into the volume.
+    bool umaVezPorBola = false;
+    /// Bounds of the pick-count buttons where they differ from the game's sizes.
+    std::optional<int> botoesMinimo = {};
+    std::optional<int> botoesMaximo = {};
 };
 
 /// The family: the drawn list, the slots, completion and saving.
@@ -75,6 +81,7 @@ private:
     void Save(int tamanho);
 
     const MembroContador& membro_;
+    std::set<const GameObject*> registradas_;
     /// The file text of the completed draw, kept for the retries of a failed write.
     std::optional<std::string> texto_;
     bool salvo_ = false;
@@ -118,6 +125,17 @@ public:
 class ComputarBolasSorteadasLotoMania final : public ContadorComBotoes {
 public:
     ComputarBolasSorteadasLotoMania();
+};
+
+/// The generic globe: 0 to 99, every ball in the globe is drawn (the count the board dropped,
+/// read again every frame), 100 slots named by the Portuguese words for 0 to 99.
+class ComputarBolasSorteadasGenerico final : public ContadorComBotoes {
+public:
+    ComputarBolasSorteadasGenerico();
+
+protected:
+    std::optional<int> TamanhoCompleto(int contagem) const override;
+    void MostrarTamanho() override;
 };
 
 /// LotoFácil: 1 to 25, N from the slider, 15 to 18, 18 slots N01 to N18 with labels T1 to T18.

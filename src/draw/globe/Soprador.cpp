@@ -1,6 +1,8 @@
 // The globe's air jets.
 #include "draw/globe/Soprador.h"
 
+#include <vector>
+
 #include "draw/globe/GloboController.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -10,12 +12,14 @@ namespace varenda::globe {
 
 void Soprador::Update() {
     if (SoEnquantoGira && !SoEnquantoGira->girar) return;
+    const std::vector<GameObject*> bolas = physics::Overlapping(gameObject());
+    if (static_cast<int>(bolas.size()) < minimoBolas) return;
     Random& sorte = engine().GetRandom();
     const float lado = espalhamento * impulso;
     if (aoAcaso) {
         // A puff in this frame with the chance that gives one every `intervalo` on average.
         const float chance = engine().GetTime().deltaTime / intervalo;
-        for (GameObject* bola : physics::Overlapping(gameObject())) {
+        for (GameObject* bola : bolas) {
             if (sorte.Range(0.0f, 1.0f) >= chance) continue;
             const float forca = sorte.Range(0.5f, 1.0f) * impulso;
             const Vec3 antes = physics::LinearVelocity(*bola);
@@ -31,7 +35,7 @@ void Soprador::Update() {
     const double agora = engine().GetTime().time;
     if (agora < proximo_) return;
     proximo_ = agora + intervalo;
-    for (GameObject* bola : physics::Overlapping(gameObject()))
+    for (GameObject* bola : bolas)
         physics::AddVelocity(*bola, {sorte.Range(-lado, lado), impulso, sorte.Range(-lado, lado)});
 }
 

@@ -27,6 +27,9 @@ public:
     /// Each ball gets its puffs at random moments and with a random strength (between half and
     /// all of `impulso`), instead of all balls at once and alike.
     bool aoAcaso = false;
+    /// The jets blow only while at least this many balls are in the volume: at the exit a lone
+    /// ball cannot wedge over the hole, and a puff would only throw it back off it.
+    int minimoBolas = 1;
     /// When set, the jets blow only while this globe turns.
     const GloboController* SoEnquantoGira = nullptr;
 

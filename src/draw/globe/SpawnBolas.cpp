@@ -20,23 +20,24 @@ const MembroSpawn kLotoMania{Chave::LotoMania, 0.3, std::nullopt, "Loto Mania"};
 }  // namespace
 
 SpawnadorBolas::SpawnadorBolas(const MembroSpawn& membro)
-    : Bolas(static_cast<std::size_t>(core::ModalidadeDe(membro.chave).BolasNoGlobo.value_or(0)), nullptr),
+    : Bolas(static_cast<std::size_t>(core::ModalidadeDe(membro.chave).BolasNoGlobo->maximo), nullptr),
       membro_(membro) {}
 
 int SpawnadorBolas::ContagemSpawn() const {
-    return membro_.contagemFixa.value_or(static_cast<int>(Bolas.size()));
+    return membro_.contagemFixa.value_or(static_cast<int>(Fila().size()));
 }
 
-void SpawnadorBolas::Start() {
-    if (!membro_.linhaInicio.empty()) engine().GetLog().Write(std::string(membro_.linhaInicio));
-    StartRoutine("AtualizarListagem", AtualizarListagem());
-}
+void SpawnadorBolas::Start() { IniciarSpawn(); }
+
+void SpawnadorBolas::IniciarSpawn() { StartRoutine("AtualizarListagem", AtualizarListagem()); }
 
 Routine SpawnadorBolas::AtualizarListagem() {
-    const int total = ContagemSpawn();
-    for (int indice = 0; indice < total; ++indice) {
+    if (!membro_.linhaInicio.empty()) engine().GetLog().Write(std::string(membro_.linhaInicio));
+    // The count is read again before each ball: the generic globe's list is the user's.
+    for (int indice = 0; indice < ContagemSpawn(); ++indice) {
         co_await WaitSeconds{membro_.pausa};
-        GameObject* molde = indice < static_cast<int>(Bolas.size()) ? Bolas[static_cast<std::size_t>(indice)] : nullptr;
+        const std::vector<GameObject*>& fila = Fila();
+        GameObject* molde = indice < static_cast<int>(fila.size()) ? fila[static_cast<std::size_t>(indice)] : nullptr;
         if (!molde) {
             engine().GetLog().Write("Sem molde para a bola " + std::to_string(indice + 1));
             co_return;

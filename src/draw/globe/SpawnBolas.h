@@ -42,6 +42,11 @@ public:
 protected:
     explicit SpawnadorBolas(const MembroSpawn& membro);
 
+    /// The templates to spawn, in order; read again before each ball.
+    virtual const std::vector<GameObject*>& Fila() const { return Bolas; }
+    /// Starts dropping the balls.
+    void IniciarSpawn();
+
 private:
     Routine AtualizarListagem();
 

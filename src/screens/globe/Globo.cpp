@@ -149,7 +149,7 @@ struct Pecas {
 };
 
 // The drum's colliders, the lid, the chute and its valves, in the rest frame `estrutura`.
-Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor) {
+Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia) {
     const float delta = std::asin(kMeioFuro / kRaioTambor) * 180.0f / kPi;
     const float passo = (360.0f - 2 * delta) / kSegmentos;
     const float meio = kComprimentoTambor / 2;
@@ -230,13 +230,17 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor) {
         // and a ball held back by the pile behind it could end a step with its centre past a thin
         // wall's middle and be pushed out through it. Their colliders are therefore thick,
         // outward from the same inner face, while the plate drawn keeps its thickness.
+        // Their tops end at the hole's lowest edge: the drum's wall, sloping down to the back, lies
+        // lower there than at the hole's front edge, and a thick top reaching to the front edge
+        // stood out of the wall beside the hole as a flat shelf on which a lone ball came to rest.
         const float zInterno = lado * kMeioFuro;
+        const float centroLateral = (topo + fim) / 2;
         GameObject& lateral = Caixa(scene, lado < 0 ? "Calha3" : "Calha4", &estrutura,
-                                    {kCentroFuro, centroCalha, zInterno + lado * kMeiaEspessuraLateral}, Quat::Identity(),
-                                    {kMeioComprimentoFuro, meiaCalha, kMeiaEspessuraLateral}, Motion::Kinematic, kParede,
-                                    nullptr);
+                                    {kCentroFuro, centroLateral, zInterno + lado * kMeiaEspessuraLateral}, Quat::Identity(),
+                                    {kMeioComprimentoFuro, (topo - fim) / 2, kMeiaEspessuraLateral}, Motion::Kinematic,
+                                    kParede, nullptr);
         GameObject& vista = scene.Create(lateral.Name() + "Placa", &lateral);
-        vista.transform.localPosition = {0, 0, lado * (kMeiaEspessura - kMeiaEspessuraLateral)};
+        vista.transform.localPosition = {0, centroCalha - centroLateral, lado * (kMeiaEspessura - kMeiaEspessuraLateral)};
         vista.render = RenderDesc{MeshKind::Box, Vec3{kMeioComprimentoFuro, meiaCalha, kMeiaEspessura} * 2.0f, kMetal, {},
                                   Color::Black()};
     }
@@ -251,6 +255,10 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor) {
     auto& sopro = ar.AddComponent<globe::Soprador>();
     sopro.intervalo = 0.35f;
     sopro.impulso = 2.0f;
+    // A globe drawn down to its last balls (the generic globe's draw lets out every ball) puffs
+    // only where two balls can wedge: a lone ball rolls into the hole by itself, and a puff
+    // would only throw it back off it. The lottery globes keep a pile to the end.
+    if (esvazia) sopro.minimoBolas = 2;
 
     const Vec3 meiaValvula{kMeioComprimentoFuro, kEspessuraValvula / 2, kMeioFuro};
     const float yStart = topo - kEspessuraValvula / 2;
@@ -415,7 +423,8 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     globo.render = RenderDesc{MeshKind::Drum, {2 * kRaioTambor + 0.04f, kComprimentoTambor, 0}, kVidro, {}, Color::Black()};
     GameObject& estrutura = scene.Create("Estrutura", &globo);
     estrutura.transform.localRotation = Quat::AngleAxis(-kAnguloRepouso, {1, 0, 0});
-    Pecas pecas = MontarTambor(scene, estrutura, cor);
+    const core::BolasGlobo bolas = core::ModalidadeDe(chave).BolasNoGlobo.value_or(core::BolasGlobo{0, 0});
+    Pecas pecas = MontarTambor(scene, estrutura, cor, bolas.EscolhaDoUsuario());
     auto& controlador = globo.AddComponent<globe::GloboController>();
     controlador.Valvula = pecas.valvula;
     controlador.ValvulaInterna = pecas.valvulaInterna;
@@ -443,9 +452,10 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     ui::Label(scene, "Contador", nullptr, {200, layout.vista.y + 10, 60, 44}, "0", theme::kBodySize, theme::kText,
               TextAlign::Right);
     // The total beside the count, so the wait for the controls reads as progress.
-    const int total = core::ModalidadeDe(chave).BolasNoGlobo.value_or(0);
-    ui::Label(scene, "ContadorTotal", nullptr, {266, layout.vista.y + 10, 120, 44}, "de " + std::to_string(total),
-              theme::kBodySize, theme::kTextMuted, TextAlign::Left);
+    // Where the user chooses the balls, the screen keeps the total up to date itself.
+    ui::Label(scene, "ContadorTotal", nullptr, {266, layout.vista.y + 10, 120, 44},
+              bolas.EscolhaDoUsuario() ? "" : "de " + std::to_string(bolas.maximo), theme::kBodySize,
+              theme::kTextMuted, TextAlign::Left);
 
     GameObject& sons = scene.Create("Sons");
     auto& fonte = sons.AddComponent<AudioSource>();

@@ -1,13 +1,17 @@
-// The four lottery globe screens: Mega-Sena, Quina, LotoFácil and LotoMania. Each drops its
+// The globe screens: Mega-Sena, Quina, LotoFácil, LotoMania and the generic globe. Each drops its
 // balls into the globe, closes it when full, lets the user spin it and release one ball at a
-// time, and shows and saves the drawn numbers.
+// time, and shows and saves the drawn numbers. The generic globe first shows a board on which
+// the user picks its balls among 00 to 99.
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "draw/globe/CargaBolas.h"
 #include "draw/globe/Colors.h"
 #include "draw/globe/ComputarBolasSorteadas.h"
 #include "draw/globe/GloboController.h"
 #include "draw/globe/SpawnBolas.h"
+#include "draw/globe/SpawnGloboGenerico.h"
 #include "platform/ScreenRegistry.h"
 #include "screens/Ui.h"
 #include "screens/globe/Globo.h"
@@ -22,15 +26,18 @@ constexpr Layout kLayoutPadrao{{0, 120, kCanvasWidth, 740}, 868, 1048, 1128, 8, 
 constexpr Layout kLayoutLotoFacil{{0, 120, kCanvasWidth, 740}, 868, 1048, 1128, 9, 62};
 // Eighty slots: a shorter view and eight rows of ten.
 constexpr Layout kLayoutLotoMania{{0, 120, kCanvasWidth, 560}, 688, 866, 944, 10, 34};
+// A hundred slots: ten rows of ten under a shorter view.
+constexpr Layout kLayoutGenerico{{0, 120, kCanvasWidth, 480}, 608, 786, 864, 10, 34};
 
 template <class Spawner, class Carga>
-void Encher(Scene& scene, Globo& g) {
+Spawner& Encher(Scene& scene, Globo& g) {
     auto& spawn = g.spawner->AddComponent<Spawner>();
     for (std::size_t i = 0; i < spawn.Bolas.size() && i < g.moldes.size(); ++i) spawn.Bolas[i] = g.moldes[i];
     auto& carga = g.carga->AddComponent<Carga>();
     carga.Tampa = g.tampa;
     carga.Controles = g.controles;
     carga.Contador = scene.Find("Contador");
+    return spawn;
 }
 
 // The pick-count row: "−" and "+" in the group botesAumentarDiminuir, N shown between them.
@@ -46,17 +53,24 @@ void EscolhaPorBotoes(Scene& scene, globe::ContadorComBotoes& contador, const La
                                    theme::kHeadingSize);
 }
 
-template <class Spawner, class Carga, class Contador>
-Contador& MontarComBotoes(Scene& scene, Chave chave, const char* titulo, Color cor, const Layout& layout,
-                          const char* rotuloSorteados) {
-    Globo g = MontarGlobo(scene, chave, titulo, cor, layout);
-    Encher<Spawner, Carga>(scene, g);
+// The counter whose pick count has two buttons, with its drawn-count label, pick-count row and
+// slots.
+template <class Contador>
+Contador& Contar(Scene& scene, Globo& g, Color cor, const Layout& layout, const char* rotuloSorteados) {
     auto& contador = g.contagem->AddComponent<Contador>();
     contador.Controles = g.controles;
     contador.JaSorteados = &MontarSorteados(scene, rotuloSorteados, layout);
     EscolhaPorBotoes(scene, contador, layout);
     MontarCasas(scene, contador, cor, layout);
     return contador;
+}
+
+template <class Spawner, class Carga, class Contador>
+Contador& MontarComBotoes(Scene& scene, Chave chave, const char* titulo, Color cor, const Layout& layout,
+                          const char* rotuloSorteados) {
+    Globo g = MontarGlobo(scene, chave, titulo, cor, layout);
+    Encher<Spawner, Carga>(scene, g);
+    return Contar<Contador>(scene, g, cor, layout, rotuloSorteados);
 }
 
 void MegaSenaGlobo(Scene& scene) {
@@ -102,8 +116,64 @@ void LotoFacilGlobo(Scene& scene) {
     MontarCasas(scene, contador, cor, layout);
 }
 
+// "de N" beside the generic globe's ball count: N is what the board drops.
+class TotalEscolhido : public Component {
+public:
+    GameObject* Rotulo = nullptr;
+    void Update() override {
+        if (Rotulo) Rotulo->SetText("de " + std::to_string(globe::SpawnGloboGenerico::ComunicarBolas));
+    }
+};
+
+// The number board over the globe: ten rows of ten numbers, 01 at the top left and 00 last, each
+// a thumb's width; "Todos", "Nenhum", the count of chosen numbers and the confirm button.
+void MontarQuadro(Scene& scene, globe::SpawnGloboGenerico& spawn, Color cor) {
+    constexpr float kLargura = kCanvasWidth - 20;
+    // The board covers the whole screen below the title bar, the globe waiting behind it.
+    GameObject& fundo = ui::Panel(scene, "MenuSelecionarBolas", nullptr, {0, 120, kCanvasWidth, kCanvasHeight - 120},
+                                  theme::kBackground, WidgetShape::Rectangle);
+    spawn.MenuSelecionarBolas = &fundo;
+    GameObject& quadro = ui::Panel(scene, "Quadro", &fundo, {10, 10, kLargura, 1040}, theme::kSurface);
+    ui::Label(scene, "QuadroDica", &quadro, {0, 12, kLargura, 48}, "Escolha as bolas do seu globo", theme::kBodySize);
+    ui::Label(scene, "EscolhidosRotulo", &quadro, {0, 62, kLargura / 2 + 50, 40}, "Escolhidos:", theme::kSmallSize,
+              theme::kTextMuted, TextAlign::Right);
+    spawn.Escolhidos = &ui::Label(scene, "Escolhidos", &quadro, {kLargura / 2 + 62, 62, 200, 40}, "100",
+                                  theme::kSmallSize + 4, theme::kAccent, TextAlign::Left);
+
+    constexpr float kPasso = 68, kBotao = 62, kTopo = 116;
+    constexpr float kMargem = (kLargura - 10 * kPasso + (kPasso - kBotao)) / 2;
+    for (int i = 0; i < globe::SpawnGloboGenerico::kNumeros; ++i) {
+        const int numero = globe::SpawnGloboGenerico::NumeroEm(i);
+        const std::string doisDigitos = core::DoisDigitos(numero);
+        const Rect onde{kMargem + (i % 10) * kPasso, kTopo + (i / 10) * kPasso, kBotao, kBotao};
+        spawn.Btn[static_cast<std::size_t>(i)] =
+            &ui::Button(scene, "Btn" + doisDigitos, &quadro, onde, doisDigitos, [&spawn, numero] { spawn.Bt(numero); },
+                        spawn.Selecionado, Color::Hex(0x101820), 28);
+    }
+    const float yBotoes = kTopo + 10 * kPasso + 20;
+    ui::Button(scene, "TodosOsNumeros", &quadro, {10, yBotoes, kLargura / 2 - 15, 80}, "Todos",
+               [&spawn] { spawn.TodosOsNumeros(); });
+    ui::Button(scene, "NenhumNumero", &quadro, {kLargura / 2 + 5, yBotoes, kLargura / 2 - 15, 80}, "Nenhum",
+               [&spawn] { spawn.NenhumNumero(); });
+    spawn.BtnAdicionar = &ui::Button(scene, "AdicionarBolas", &quadro, {10, yBotoes + 100, kLargura - 20, 100},
+                                     "Colocar no globo", [&spawn] { spawn.AdicionarBolas(); }, cor);
+}
+
+void GloboGenerico(Scene& scene) {
+    const Layout& layout = kLayoutGenerico;
+    const Color cor = theme::kGloboGenerico;
+    Globo g = MontarGlobo(scene, Chave::GloboGenerico, "Globo Genérico", cor, layout);
+    // The templates in the board's order: 01 ... 99, then 00.
+    std::rotate(g.moldes.begin(), g.moldes.begin() + 1, g.moldes.end());
+    auto& spawn = Encher<globe::SpawnGloboGenerico, globe::CargaGloboDaSorteGenerico>(scene, g);
+    Contar<globe::ComputarBolasSorteadasGenerico>(scene, g, cor, layout, "JaSorteados");
+    scene.Create("TotalEscolhido").AddComponent<TotalEscolhido>().Rotulo = scene.Find("ContadorTotal");
+    MontarQuadro(scene, spawn, cor);
+}
+
 }  // namespace
 
+VARENDA_SCREEN("GloboGenerico", GloboGenerico);
 VARENDA_SCREEN("MegaSenaGlobo", MegaSenaGlobo);
 VARENDA_SCREEN("QuinaGlobo", QuinaGlobo);
 VARENDA_SCREEN("LotoFacilGlobo", LotoFacilGlobo);

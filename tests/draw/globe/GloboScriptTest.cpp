@@ -1,4 +1,5 @@
-// The real binary, headless, draws a Mega-Sena game through the globe as a user would.
+// The real binary, headless, draws a Mega-Sena game and a generic game through the globe as a
+// user would.
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -40,6 +41,65 @@ wait 5
     EXPECT_TRUE(std::is_sorted(numeros.begin(), numeros.end()));
     EXPECT_EQ(std::adjacent_find(numeros.begin(), numeros.end()), numeros.end());
     EXPECT_NE(erros.find("Ordenados: " + std::to_string(numeros[0])), std::string::npos);
+}
+
+TEST(GloboScript, UserPicksFiveNumbersDrawsThemAllAndFindsThemAmongTheLastGames) {
+    TempFolder dados;
+    std::string script = R"(press GlobodaSorte
+press GloboGenerico
+expect-screen GloboGenerico
+expect-shown MenuSelecionarBolas
+press NenhumNumero
+press Btn42
+press Btn07
+press Btn99
+press Btn00
+press Btn15
+press Btn23
+# a number pressed twice is left out again
+press Btn23
+wait 0.1
+expect-text Escolhidos 5
+press AdicionarBolas
+expect-hidden MenuSelecionarBolas
+# five balls, one every 0.3 s, then the lid closes 2 s after the last
+wait 4
+expect-text Contador 5
+expect-text ContadorTotal de 5
+expect-shown Tampa
+expect-log Globo Generico
+expect-log Colidiu-se
+press GirarGlobo
+wait 6
+)";
+    // A few balls roll far before one reaches the valves: the user waits between releases.
+    for (int i = 0; i < 5; ++i) script += "press SoltarBola\nwait 1\npress PrenderBola\nwait 4\n";
+    script = script.substr(0, script.rfind("press PrenderBola"));  // the fifth ball completes the draw
+    script += R"(wait 1
+expect-text JaSorteados 5
+expect-shown Reset
+expect-hidden Controles
+expect-hidden cinco
+expect-log Ordenados: 0
+back
+press SairSim
+expect-screen GlobodaSorte
+back
+expect-screen Menu
+press UltimosJogos
+press MostrarLotoManiaGenerico
+expect-text GG1 00
+expect-text GG2 07
+expect-text GG3 15
+expect-text GG4 42
+expect-text GG5 99
+expect-text GG6
+)";
+
+    std::string erros;
+    ASSERT_EQ(RunBinary(script, dados.Path(), &erros, "--seed " + std::to_string(kTestSeed)), 0) << erros;
+    EXPECT_EQ(Files::Read(dados.Path() + "/LoteriaGloboGenerico.json"),
+              R"({"JogoNome":"Globo Generico","n1":"00","n2":"07","n3":"15","n4":"42","n5":"99"})");
 }
 
 }  // namespace
