@@ -45,8 +45,18 @@ public:
     void Start() override;
     void Update() override;
 
-    /// Flips one number's flag (the operations Bt01 ... Bt99, Bt00).
+    /// Flips one number's flag.
     void Bt(int numero);
+    /// The board's hundred operations, one per number, each flipping that number's flag.
+#define VARENDA_BT(dd) \
+    void Bt##dd() { Bt(1##dd - 100); }
+#define VARENDA_BT10(d) \
+    VARENDA_BT(d##0) VARENDA_BT(d##1) VARENDA_BT(d##2) VARENDA_BT(d##3) VARENDA_BT(d##4) \
+    VARENDA_BT(d##5) VARENDA_BT(d##6) VARENDA_BT(d##7) VARENDA_BT(d##8) VARENDA_BT(d##9)
+    VARENDA_BT10(0) VARENDA_BT10(1) VARENDA_BT10(2) VARENDA_BT10(3) VARENDA_BT10(4)
+    VARENDA_BT10(5) VARENDA_BT10(6) VARENDA_BT10(7) VARENDA_BT10(8) VARENDA_BT10(9)
+#undef VARENDA_BT10
+#undef VARENDA_BT
     bool Escolhido(int numero) const { return bt[static_cast<std::size_t>(Indice(numero))]; }
     int QuantosEscolhidos() const;
     void TodosOsNumeros();

@@ -121,6 +121,20 @@ TEST(GloboGenericoQuadro, PressesChooseTheBallsInBoardOrderWithZeroZeroLast) {
     }
 }
 
+// Each of the board's named operations flips its own number: Bt07 the 7, Bt00 the 0.
+TEST(GloboGenericoQuadro, EachNamedOperationFlipsItsOwnNumber) {
+    Generico g;
+    SpawnGloboGenerico& spawn = g.spawn();
+    spawn.NenhumNumero();
+    spawn.Bt01();
+    spawn.Bt07();
+    spawn.Bt10();
+    spawn.Bt99();
+    spawn.Bt00();
+    spawn.Bt00();
+    for (int n = 0; n <= 99; ++n) EXPECT_EQ(spawn.Escolhido(n), n == 1 || n == 7 || n == 10 || n == 99) << n;
+}
+
 TEST(GloboGenericoQuadro, ConfirmingWithNoNumberChosenDoesNothingUntilOneIs) {
     Generico g;
     g.app.Press("NenhumNumero");
