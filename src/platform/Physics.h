@@ -104,8 +104,13 @@ struct Tuning {
     /// Whether the materials' rolling friction applies; without it balls roll on for longer and
     /// the solver has fewer rows per contact.
     bool rollingFriction = true;
+    /// Whether a box trigger volume and a ball skip Bullet's contact building: the world measures
+    /// their overlap itself after each step from the pairs whose bounding boxes meet. Off until the
+    /// globe holds its balls at the highest speed whatever the order of contacts (it changes
+    /// the order in which Bullet solves them, and so every ball's path).
+    bool exactTriggers = false;
     /// Bullet's own defaults, before any of the above.
-    static Tuning Baseline() { return {false, 0.05f, false, 10, true}; }
+    static Tuning Baseline() { return {false, 0.05f, false, 10, true, false}; }
 };
 /// The tuning that worlds created from now on take.
 void SetTuning(const Tuning& tuning);

@@ -74,6 +74,23 @@ btSphereBoxCollisionAlgorithm::CreateFunc SwappedSphereBox() {
     f.m_swapped = true;
     return f;
 }
+
+// A trigger box and a ball: the one pair whose overlap the world measures itself, exactly, after
+// each step (see GatherOverlaps). Bullet's contacts for it would never be used.
+bool MeasuredDirectly(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+    const btBroadphaseProxy* volume = a.m_collisionFilterGroup == kTriggerGroup ? &a : &b;
+    const btBroadphaseProxy* other = volume == &a ? &b : &a;
+    if (volume->m_collisionFilterGroup != kTriggerGroup) return false;
+    const auto* caixa = static_cast<const btCollisionObject*>(volume->m_clientObject);
+    const auto* bola = static_cast<const btCollisionObject*>(other->m_clientObject);
+    return caixa->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE &&
+           bola->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+}
+
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    if (gTuning.exactTriggers && MeasuredDirectly(*pair.m_pProxy0, *pair.m_pProxy1)) return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
 }  // namespace
 
 struct BulletWorld::Impl {
@@ -98,6 +115,7 @@ struct BulletWorld::Impl {
             dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
             dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
         }
+        dispatcher.setNearCallback(&NearCallback);
     }
 
 };
@@ -326,7 +344,26 @@ std::optional<bool> SphereInBox(const Body& volume, const Body& other) {
     return (c - perto).length2() < raio * raio;
 }
 
+void AddOverlap(Body& volume, Body& other) {
+    if (std::find(volume.overlapping.begin(), volume.overlapping.end(), &other) == volume.overlapping.end())
+        volume.overlapping.push_back(&other);
+}
+
 void GatherOverlaps(BulletWorld::Impl& w) {
+    if (gTuning.exactTriggers) {
+        // Box volumes and balls: every pair whose bounding boxes meet, measured exactly.
+        const btBroadphasePairArray& pairs = w.broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+        for (int i = 0; i < pairs.size(); ++i) {
+            const btBroadphasePair& pair = pairs[i];
+            if (!MeasuredDirectly(*pair.m_pProxy0, *pair.m_pProxy1)) continue;
+            auto* a = static_cast<Body*>(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject)->getUserPointer());
+            auto* b = static_cast<Body*>(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject)->getUserPointer());
+            if (!a || !b) continue;
+            Body* volume = a->kind() == Kind::Trigger ? a : b;
+            Body* other = volume == a ? b : a;
+            if (*SphereInBox(*volume, *other)) AddOverlap(*volume, *other);
+        }
+    }
     const int manifolds = w.dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = w.dispatcher.getManifoldByIndexInternal(i);
@@ -339,14 +376,12 @@ void GatherOverlaps(BulletWorld::Impl& w) {
         // ball carries its point along: a ball a few centimetres clear of a volume can still
         // show a point inside it. A ball against a box volume is therefore measured exactly.
         if (auto exact = SphereInBox(*volume, *other)) {
-            if (*exact && std::find(volume->overlapping.begin(), volume->overlapping.end(), other) == volume->overlapping.end())
-                volume->overlapping.push_back(other);
+            if (*exact) AddOverlap(*volume, *other);
             continue;
         }
         for (int p = 0; p < m->getNumContacts(); ++p) {
             if (m->getContactPoint(p).getDistance() < 0) {
-                if (std::find(volume->overlapping.begin(), volume->overlapping.end(), other) == volume->overlapping.end())
-                    volume->overlapping.push_back(other);
+                AddOverlap(*volume, *other);
                 break;
             }
         }
