@@ -84,6 +84,20 @@ std::optional<std::string> Driver::Wait(double seconds) {
     return std::nullopt;
 }
 
+std::optional<std::string> Driver::WaitText(const std::string& name, const std::string& text, double seconds) {
+    const double until = engine_.GetTime().time + seconds;
+    for (long frames = 0;; ++frames) {
+        if (!ExpectText(name, text)) return std::nullopt;
+        if (engine_.GetTime().time + 1e-6 >= until || engine_.QuitRequested() || frames >= static_cast<long>(kMaxScriptFrames))
+            break;
+        runFrame_();
+    }
+    auto found = ExpectText(name, text);
+    std::ostringstream waited;
+    waited << "waited " << seconds << " s: " << *found;
+    return waited.str();
+}
+
 std::optional<std::string> Driver::WaitRequests(double seconds) {
     using Clock = std::chrono::steady_clock;
     auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
@@ -277,6 +291,7 @@ std::optional<std::string> Driver::RunLine(const std::string& line) {
     if (verb == "wait-requests") return WaitRequests(step.number);
     if (verb == "share-pick") return SharePick(step.name);
     if (verb == "expect-text") return ExpectText(step.name, ExpectedText(step.rest));
+    if (verb == "wait-text") return WaitText(step.name, ExpectedText(step.text), step.number);
     if (verb == "expect-shown") return ExpectShown(step.name, true);
     if (verb == "expect-hidden") return ExpectShown(step.name, false);
     if (verb == "expect-log") return ExpectLog(ExpectedText(step.argument));

@@ -36,6 +36,8 @@ public:
     /// then one frame more, so that per-frame displays show the answers; an error when requests
     /// are still in flight then.
     std::optional<std::string> WaitRequests(double seconds = 10);
+    /// Runs frames until the widget `name` shows `text`, for at most `seconds` of app time.
+    std::optional<std::string> WaitText(const std::string& name, const std::string& text, double seconds);
     std::optional<std::string> Slider(const std::string& name, float value);
     std::optional<std::string> Type(const std::string& name, const std::string& text);
     /// Clicks the immediate-mode button with this caption drawn in the last pass; runs a frame.

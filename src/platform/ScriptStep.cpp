@@ -76,6 +76,17 @@ std::optional<std::string> ParseScriptLine(const std::string& raw, ScriptStep& s
             return "wait-requests needs a number of seconds, found " + Quoted(step.name);
         if (step.number > kMaxScriptWaitSeconds)
             return "wait-requests " + step.name + " is more than " + Plain(kMaxScriptWaitSeconds) + " seconds";
+    } else if (verb == "wait-text") {
+        // wait-text NAME SECONDS TEXT
+        std::istringstream resto(step.rest);
+        std::string segundos;
+        resto >> segundos;
+        if (!Number(segundos, step.number) || step.number < 0)
+            return "wait-text needs a number of seconds after the name, found " + Quoted(segundos);
+        if (step.number > kMaxScriptWaitSeconds)
+            return "wait-text " + segundos + " is more than " + Plain(kMaxScriptWaitSeconds) + " seconds";
+        std::getline(resto, step.text);
+        step.text = Trim(step.text);
     } else if (verb == "slider") {
         if (!Number(step.rest, step.number) || std::fabs(step.number) > FLT_MAX)
             return "slider needs a value, found " + Quoted(step.rest);

@@ -22,8 +22,10 @@ struct ScriptStep {
     std::string rest;
     /// The whole text after the verb, trimmed (the line that `expect-log` looks for).
     std::string argument;
-    /// The number of `frames`, `wait` and `slider`, checked to lie within its bound.
+    /// The number of `frames`, `wait`, `wait-text` and `slider`, checked to lie within its bound.
     double number = 0;
+    /// The text that `wait-text` waits for, as written after its number.
+    std::string text;
 };
 
 /// The text in double quotes, as script errors show names and texts.

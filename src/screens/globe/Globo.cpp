@@ -14,6 +14,7 @@
 #include "platform/Audio.h"
 #include "platform/Physics.h"
 #include "screens/Ui.h"
+#include "screens/globe/DicaGlobo.h"
 
 namespace varenda::screens::globo {
 namespace {
@@ -388,13 +389,13 @@ GameObject& MontarControles(Scene& scene, globe::GloboController& globo, globe::
     ui::Button(scene, "DiminuirVelocidade", &controles, {415, 12, 70, 70}, "−", [&globo] { globo.DiminuirVelocidade(); });
     ui::Label(scene, "VelocidadeTxt", &controles, {485, 12, 110, 70}, "3", theme::kHeadingSize);
     ui::Button(scene, "AumentarVelocidade", &controles, {595, 12, 70, 70}, "+", [&globo] { globo.AumentarVelocidade(); });
-    ui::Button(scene, "SoltarBola", &controles, {15, 92, 320, 70}, "Soltar Bola",
+    ui::Button(scene, "SoltarBola", &controles, {15, 92, 320, 70}, kLegendaSoltar,
                [&globo, &somBola] {
                    globo.SoltarBola();
                    somBola.Girar();
                },
                theme::kAccent, Color::Hex(0x101820));
-    ui::Button(scene, "PrenderBola", &controles, {345, 92, 320, 70}, "Prender Bola", [&globo] { globo.PrenderBola(); });
+    ui::Button(scene, "PrenderBola", &controles, {345, 92, 320, 70}, kLegendaPreparar, [&globo] { globo.PrenderBola(); });
     globo.VelocidadeTxt = scene.Find("VelocidadeTxt");
     return controles;
 }
@@ -468,6 +469,20 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
 
     g.controles = &MontarControles(scene, controlador, somGiro, somBola, cor, layout.yControles);
     g.controles->SetActive(false);
+
+    // The hint line along the bottom of the view, on a strip of its own so it reads over the drum.
+    GameObject& faixa = ui::Panel(scene, "DicaFaixa", nullptr, {0, layout.vista.y + layout.vista.h - 52, kCanvasWidth, 52},
+                                  Color{theme::kBackground.r, theme::kBackground.g, theme::kBackground.b, 0.82f},
+                                  WidgetShape::Rectangle);
+    auto& dica = faixa.AddComponent<DicaGlobo>();
+    dica.Globo = &controlador;
+    dica.Controles = g.controles;
+    dica.Contagem = pecas.contagem;
+    dica.Texto = &ui::Label(scene, "Dica", &faixa, {12, 0, kCanvasWidth - 24, 52}, TextoDoPasso(Passo::Enchendo, 3),
+                            theme::kSmallSize, theme::kText);
+    dica.BotaoGirar = scene.Find("GirarGlobo");
+    dica.BotaoSoltar = scene.Find("SoltarBola");
+    dica.BotaoPreparar = scene.Find("PrenderBola");
 
     controlador.MenuSair = &ui::Confirmation(
         scene, "MenuSair", "Deseja sair do globo? O sorteio em andamento será perdido.", "SairSim", "Sair",

@@ -43,6 +43,33 @@ wait 5
     EXPECT_NE(erros.find("Ordenados: " + std::to_string(numeros[0])), std::string::npos);
 }
 
+// A player who knows nothing of globes does what the hint line says, as soon as it says it, and
+// waits when it says to wait: six releases give the six numbers of the game.
+class GloboSoPelaDica : public ::testing::TestWithParam<int> {};
+
+TEST_P(GloboSoPelaDica, UserFollowingOnlyTheHintLineDrawsAWholeMegaSenaGame) {
+    TempFolder dados;
+    std::string script = R"(press GlobodaSorte
+press MegaSenaGlobo
+expect-text Dica "Aguarde: as bolas estão entrando no globo."
+wait-text Dica 60 "Toque em Girar para misturar as bolas e abrir a saída."
+press GirarGlobo
+)";
+    for (int i = 1; i <= 6; ++i) {
+        script += "wait-text Dica 20 \"Toque em Soltar bola: a bola da saída cai na bandeja.\"\npress SoltarBola\n";
+        if (i < 6)
+            script += "wait-text Dica 10 \"Toque em Preparar a próxima para a próxima bola descer até a saída.\"\n"
+                      "press PrenderBola\n";
+    }
+    script += "wait-text Dica 10 \"Sorteio concluído e salvo. Toque em Novo Sorteio para outro.\"\n"
+              "expect-text JaSorteados 6\nexpect-shown Reset\n";
+    std::string erros;
+    ASSERT_EQ(RunBinary(script, dados.Path(), &erros, "--seed " + std::to_string(GetParam())), 0) << erros;
+    EXPECT_TRUE(Files::Read(dados.Path() + "/LoteriaMegaSenaGlobo.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sementes, GloboSoPelaDica, ::testing::Values(1, 2, 3, 4, 5));
+
 TEST(GloboScript, UserPicksFiveNumbersDrawsThemAllAndFindsThemAmongTheLastGames) {
     TempFolder dados;
     std::string script = R"(press GlobodaSorte

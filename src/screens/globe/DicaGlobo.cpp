@@ -1,0 +1,118 @@
+#include "screens/globe/DicaGlobo.h"
+
+#include "draw/globe/ComputarBolasSorteadas.h"
+#include "draw/globe/GloboController.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Transform.h"
+
+namespace varenda::screens::globo {
+namespace {
+
+bool Mostrado(const GameObject* o) { return o && o->ActiveSelf(); }
+
+// Whether a globe turning from `rotacao` at `velocidade` meets its stop window within one
+// revolution: the same frame rule the controller runs, played ahead on a copy.
+bool ParaSozinho(Quat rotacao, int velocidade) {
+    Transform copia;
+    copia.localRotation = rotacao;
+    bool girar = true;
+    float angulo = 0;
+    for (int quadro = 0; quadro <= 360 / velocidade + 1 && girar; ++quadro)
+        globe::GirarUmQuadro(copia, velocidade, girar, angulo);
+    return !girar;
+}
+
+// A dimmed button: its fill and caption halfway to the panel behind them.
+Color Apagada(Color c) { return {c.r * 0.45f + 0.08f, c.g * 0.45f + 0.1f, c.b * 0.45f + 0.16f, c.a}; }
+
+}  // namespace
+
+std::string TextoDoPasso(Passo passo, int velocidade) {
+    switch (passo) {
+        case Passo::Enchendo: return "Aguarde: as bolas estão entrando no globo.";
+        case Passo::Girar: return "Toque em Girar para misturar as bolas e abrir a saída.";
+        case Passo::Girando: return "Misturando… o globo para sozinho ao completar a volta.";
+        case Passo::GirandoSemParar:
+            return "Na velocidade " + std::to_string(velocidade) +
+                   " o globo não para sozinho: toque em − para diminuir.";
+        case Passo::Descendo: return "Aguarde: a próxima bola está descendo até a saída.";
+        case Passo::Saindo: return "A bola está saindo do globo…";
+        case Passo::Soltar: return std::string("Toque em ") + kLegendaSoltar + ": a bola da saída cai na bandeja.";
+        case Passo::Preparar:
+            return std::string("Toque em ") + kLegendaPreparar + " para a próxima bola descer até a saída.";
+        case Passo::Concluido: return "Sorteio concluído e salvo. Toque em Novo Sorteio para outro.";
+    }
+    return {};
+}
+
+void DicaGlobo::Start() {
+    if (Contagem) contador_ = Contagem->GetComponent<globe::ContadorSorteados>();
+    auto cores = [](GameObject* b) {
+        return b ? Cores{b->GetWidget().color, b->GetWidget().textColor} : Cores{};
+    };
+    girar_ = cores(BotaoGirar);
+    soltar_ = cores(BotaoSoltar);
+    preparar_ = cores(BotaoPreparar);
+}
+
+Passo DicaGlobo::PassoAtual() const {
+    if (contador_ && Mostrado(contador_->Reset)) return Passo::Concluido;
+    if (!Mostrado(Controles)) return Passo::Enchendo;
+    if (Globo->girar) {
+        return ParaSozinho(Globo->gameObject().transform.localRotation, Globo->VelocidadeGlobo) ? Passo::Girando
+                                                                                              : Passo::GirandoSemParar;
+    }
+    if (Mostrado(Globo->ValvulaStart)) return Passo::Girar;
+    const bool naSaida = BolaNaSaida();
+    if (Mostrado(Globo->Valvula)) return naSaida ? Passo::Soltar : Passo::Descendo;
+    const bool aCaminho = contador_ && contador_->ListaSorteados.size() < contagemEsperada_ &&
+                          engine().GetTime().time < prazo_;
+    return naSaida || aCaminho ? Passo::Saindo : Passo::Preparar;
+}
+
+bool DicaGlobo::BolaNaSaida() const {
+    if (!Globo->Valvula || !Globo->ValvulaInterna) return false;
+    // The place of a ball that rests on the outer valve: halfway between the two valves, which
+    // are one ball and a centimetre apart.
+    const Vec3 fora = Globo->Valvula->transform.Position();
+    const Vec3 dentro = Globo->ValvulaInterna->transform.Position();
+    const Vec3 meio = (fora + dentro) * 0.5f;
+    const float alcance = (dentro - fora).Length() * 0.4f;
+    for (const auto& o : scene().Objects()) {
+        const std::string& nome = o->Name();
+        if (nome.size() != 9 || !nome.ends_with("(Clone)") || !o->ActiveSelf()) continue;
+        if ((o->transform.Position() - meio).Length() < alcance) return true;
+    }
+    return false;
+}
+
+void DicaGlobo::Esmaecer(GameObject* botao, const Cores& cores, bool ativo) {
+    if (!botao) return;
+    Widget& w = botao->GetWidget();
+    w.color = ativo ? cores.fundo : Apagada(cores.fundo);
+    w.textColor = ativo ? cores.texto : Apagada(cores.texto);
+}
+
+void DicaGlobo::Update() {
+    if (!Globo) return;
+    // A ball at the exit when the outer valve opens is on its way to the counter: the next step
+    // waits for it to be counted (a ball that never arrives does not hold the line for good).
+    const bool fechada = Mostrado(Globo->Valvula);
+    if (fechadaAntes_ && !fechada && bolaAntes_ && contador_) {
+        contagemEsperada_ = contador_->ListaSorteados.size() + 1;
+        prazo_ = engine().GetTime().time + 3.0;
+    }
+    fechadaAntes_ = fechada;
+    bolaAntes_ = BolaNaSaida();
+    const Passo passo = PassoAtual();
+    if (Texto) Texto->SetText(TextoDoPasso(passo, Globo->VelocidadeGlobo));
+    // The buttons keep working as ever; they only look like what a press does now.
+    const bool aberta = !Mostrado(Globo->ValvulaStart);
+    Esmaecer(BotaoGirar, girar_, !Globo->girar);
+    Esmaecer(BotaoSoltar, soltar_, passo == Passo::Soltar || (Globo->girar && aberta && Mostrado(Globo->Valvula)));
+    Esmaecer(BotaoPreparar, preparar_, !Mostrado(Globo->Valvula));
+}
+
+}  // namespace varenda::screens::globo

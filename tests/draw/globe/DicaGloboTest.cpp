@@ -1,0 +1,73 @@
+// The globe's hint line: it names the next step at every moment of a draw, the step it names
+// works when taken at once, and it knows in advance whether a spin will stop by itself.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "draw/globe/GloboFixture.h"
+#include "screens/globe/DicaGlobo.h"
+
+namespace varenda::testing {
+namespace {
+
+using screens::globo::Passo;
+using screens::globo::TextoDoPasso;
+
+std::string Dica(Passo passo, int velocidade = 3) { return TextoDoPasso(passo, velocidade); }
+
+// Every speed, spun from the rest the screen starts in: the line says "stops by itself" exactly
+// when the globe then stops within a revolution, and otherwise tells how to stop it.
+class DicaDoGiro : public ::testing::TestWithParam<int> {};
+
+TEST_P(DicaDoGiro, SaysWhetherTheSpinStopsByItselfAndIsRight) {
+    const int velocidade = GetParam();
+    GloboNaTela g("MegaSenaGlobo");
+    g.Encher();
+    EXPECT_EQ(g.app.Text("Dica"), Dica(Passo::Girar));
+    g.globo().VelocidadeGlobo = velocidade;
+    g.app.Press("GirarGlobo");
+    g.app.Frames(2);
+    const bool paraSozinho = g.app.Text("Dica") == Dica(Passo::Girando);
+    if (!paraSozinho) EXPECT_EQ(g.app.Text("Dica"), Dica(Passo::GirandoSemParar, velocidade));
+    g.app.Frames(360 / velocidade + 2);
+    EXPECT_EQ(!g.globo().girar, paraSozinho) << "speed " << velocidade;
+    if (paraSozinho) return;
+    // What the line says to do stops it.
+    g.app.Press("DiminuirVelocidade");
+    g.app.Press("DiminuirVelocidade");
+    g.app.Frames(1);
+    EXPECT_EQ(g.app.Text("Dica"), Dica(Passo::Girando));
+    g.app.Frames(2 * 360 / g.globo().VelocidadeGlobo);
+    EXPECT_FALSE(g.globo().girar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Velocidades, DicaDoGiro, ::testing::Range(1, 6));
+
+TEST(DicaGlobo, FollowsTheGlobeFromTheFillToTheSavedGame) {
+    GloboNaTela g("MegaSenaGlobo");
+    g.app.Frames(2);
+    EXPECT_EQ(g.app.Text("Dica"), Dica(Passo::Enchendo));
+    g.Encher();
+    EXPECT_EQ(g.app.Text("Dica"), Dica(Passo::Girar));
+    g.app.Press("GirarGlobo");
+    g.app.Frames(1);
+    EXPECT_EQ(g.app.Text("Dica"), Dica(Passo::Girando));
+    while (g.globo().girar) g.app.Frames(1);
+    // Each step as the line names it, taken as soon as it is named: one ball per release.
+    for (int bola = 1; bola <= 6; ++bola) {
+        for (int quadro = 0; quadro < 600 && g.app.Text("Dica") != Dica(Passo::Soltar); ++quadro) {
+            ASSERT_EQ(g.app.Text("Dica"), Dica(Passo::Descendo));
+            g.app.Frames(1);
+        }
+        ASSERT_EQ(g.app.Text("Dica"), Dica(Passo::Soltar)) << "ball " << bola;
+        g.app.Press("SoltarBola");
+        const Passo depois = bola < 6 ? Passo::Preparar : Passo::Concluido;
+        for (int quadro = 0; quadro < 300 && g.app.Text("Dica") != Dica(depois); ++quadro) g.app.Frames(1);
+        ASSERT_EQ(g.app.Text("Dica"), Dica(depois)) << "ball " << bola;
+        EXPECT_EQ(static_cast<int>(g.contador().ListaSorteados.size()), bola);
+        if (bola < 6) g.app.Press("PrenderBola");
+    }
+}
+
+}  // namespace
+}  // namespace varenda::testing
