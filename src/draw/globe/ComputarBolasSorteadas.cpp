@@ -110,6 +110,14 @@ void ContadorSorteados::Update() {
     }
 }
 
+std::vector<int> ContadorSorteados::JogoOrdenado() const {
+    std::optional<int> tamanho = TamanhoCompleto(static_cast<int>(ListaSorteados.size()));
+    if (!tamanho) return {};
+    std::vector<int> ordenados(ListaSorteados.begin(), ListaSorteados.begin() + *tamanho);
+    std::sort(ordenados.begin(), ordenados.end());
+    return ordenados;
+}
+
 void ContadorSorteados::Save(int tamanho) {
     Log& log = engine().GetLog();
     const std::string_view arquivo = Modo().Arquivo;

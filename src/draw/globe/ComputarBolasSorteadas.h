@@ -60,6 +60,9 @@ public:
     /// Loads this game's globe screen again: a fresh globe and an empty list.
     void Resetar();
 
+    /// The saved game once the draw is complete: its first numbers, ascending; empty before.
+    std::vector<int> JogoOrdenado() const;
+
     /// The names of the slot objects and of their labels, in draw order.
     std::span<const std::string> NomesCasas() const { return membro_.nomesCasas; }
     std::span<const std::string> NomesTextos() const { return membro_.nomesTextos; }

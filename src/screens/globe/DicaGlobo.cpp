@@ -1,5 +1,6 @@
 #include "screens/globe/DicaGlobo.h"
 
+#include "core/Catalogo.h"
 #include "draw/globe/ComputarBolasSorteadas.h"
 #include "draw/globe/GloboController.h"
 #include "platform/Engine.h"
@@ -45,6 +46,12 @@ std::string TextoDoPasso(Passo passo, int velocidade) {
         case Passo::Concluido: return "Sorteio concluído e salvo. Toque em Novo Sorteio para outro.";
     }
     return {};
+}
+
+std::string TextoDoJogo(const std::vector<int>& numeros) {
+    std::string texto = "Seu jogo, em ordem:\n";
+    for (std::size_t i = 0; i < numeros.size(); ++i) texto += (i ? "  " : "") + core::FormaSimples(numeros[i]);
+    return texto;
 }
 
 void DicaGlobo::Start() {
@@ -108,6 +115,11 @@ void DicaGlobo::Update() {
     bolaAntes_ = BolaNaSaida();
     const Passo passo = PassoAtual();
     if (Texto) Texto->SetText(TextoDoPasso(passo, Globo->VelocidadeGlobo));
+    if (JogoSalvo) {
+        JogoSalvo->SetActive(passo == Passo::Concluido);
+        if (passo == Passo::Concluido && JogoSalvoTexto && JogoSalvoTexto->Text().empty())
+            JogoSalvoTexto->SetText(TextoDoJogo(contador_->JogoOrdenado()));
+    }
     // The buttons keep working as ever; they only look like what a press does now.
     const bool aberta = !Mostrado(Globo->ValvulaStart);
     Esmaecer(BotaoGirar, girar_, !Globo->girar);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -44,6 +45,9 @@ enum class Passo {
 /// The hint of each step, as shown.
 std::string TextoDoPasso(Passo passo, int velocidade);
 
+/// The saved game as the screen shows it once the draw is complete, numbers in plain form.
+std::string TextoDoJogo(const std::vector<int>& numeros);
+
 /// Captions of the two valve buttons, named so that the hint can say which to press.
 inline constexpr const char* kLegendaSoltar = "Soltar bola";
 inline constexpr const char* kLegendaPreparar = "Preparar a próxima";
@@ -61,6 +65,9 @@ public:
     GameObject* BotaoGirar = nullptr;
     GameObject* BotaoSoltar = nullptr;
     GameObject* BotaoPreparar = nullptr;
+    /// Shown once the draw is complete, with the saved game in ascending order in `JogoSalvoTexto`.
+    GameObject* JogoSalvo = nullptr;
+    GameObject* JogoSalvoTexto = nullptr;
 
     void Start() override;
     void Update() override;

@@ -448,13 +448,14 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
 
     g.moldes = MontarMoldes(scene, chave, cor);
 
-    ui::Label(scene, "ContadorRotulo", nullptr, {20, layout.vista.y + 10, 180, 44}, "Bolas no globo:",
+    // In the corner left of the drum, clear of its rim: the caption above the count.
+    ui::Label(scene, "ContadorRotulo", nullptr, {14, layout.vista.y + 8, 160, 34}, "Bolas no globo",
               theme::kSmallSize, theme::kTextMuted, TextAlign::Left);
-    ui::Label(scene, "Contador", nullptr, {200, layout.vista.y + 10, 60, 44}, "0", theme::kBodySize, theme::kText,
+    ui::Label(scene, "Contador", nullptr, {14, layout.vista.y + 42, 54, 44}, "0", theme::kBodySize, theme::kText,
               TextAlign::Right);
     // The total beside the count, so the wait for the controls reads as progress.
     // Where the user chooses the balls, the screen keeps the total up to date itself.
-    ui::Label(scene, "ContadorTotal", nullptr, {266, layout.vista.y + 10, 120, 44},
+    ui::Label(scene, "ContadorTotal", nullptr, {72, layout.vista.y + 42, 100, 44},
               bolas.EscolhaDoUsuario() ? "" : "de " + std::to_string(bolas.maximo), theme::kBodySize,
               theme::kTextMuted, TextAlign::Left);
 
@@ -470,8 +471,9 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     g.controles = &MontarControles(scene, controlador, somGiro, somBola, cor, layout.yControles);
     g.controles->SetActive(false);
 
-    // The hint line along the bottom of the view, on a strip of its own so it reads over the drum.
-    GameObject& faixa = ui::Panel(scene, "DicaFaixa", nullptr, {0, layout.vista.y + layout.vista.h - 52, kCanvasWidth, 52},
+    // The hint line just above the tray, on a strip of its own so it reads over the 3D view.
+    const Rect vista = layout.vista;
+    GameObject& faixa = ui::Panel(scene, "DicaFaixa", nullptr, {0, vista.y + vista.h * 0.74f, kCanvasWidth, 52},
                                   Color{theme::kBackground.r, theme::kBackground.g, theme::kBackground.b, 0.82f},
                                   WidgetShape::Rectangle);
     auto& dica = faixa.AddComponent<DicaGlobo>();
@@ -483,6 +485,16 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     dica.BotaoGirar = scene.Find("GirarGlobo");
     dica.BotaoSoltar = scene.Find("SoltarBola");
     dica.BotaoPreparar = scene.Find("PrenderBola");
+    // Once the draw is complete, the game as saved, ascending, while the slots keep the order
+    // drawn: in the free band between the exit and the hint, or over the resting drum for the
+    // games of fifty numbers and more.
+    const bool longo = chave == core::Chave::LotoMania || chave == core::Chave::GloboGenerico;
+    const float topo = longo ? 92.0f : vista.h * 0.585f, altura = vista.h * 0.735f - topo;
+    dica.JogoSalvo = &ui::Panel(scene, "JogoSalvo", nullptr, {20, vista.y + topo, kCanvasWidth - 40, altura},
+                                theme::kSurface);
+    dica.JogoSalvoTexto = &ui::Label(scene, "JogoSalvoTexto", dica.JogoSalvo, {10, 4, kCanvasWidth - 60, altura - 8},
+                                     "", longo ? theme::kButtonSize : theme::kBodySize, theme::kText);
+    dica.JogoSalvo->SetActive(false);
 
     controlador.MenuSair = &ui::Confirmation(
         scene, "MenuSair", "Deseja sair do globo? O sorteio em andamento será perdido.", "SairSim", "Sair",

@@ -1,6 +1,8 @@
 // The globe's hint line: it names the next step at every moment of a draw, the step it names
 // works when taken at once, and it knows in advance whether a spin will stop by itself.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,7 @@ TEST(DicaGlobo, FollowsTheGlobeFromTheFillToTheSavedGame) {
     GloboNaTela g("MegaSenaGlobo");
     g.app.Frames(2);
     EXPECT_EQ(g.app.Text("Dica"), Dica(Passo::Enchendo));
+    EXPECT_FALSE(g.app.Shown("JogoSalvo"));
     g.Encher();
     EXPECT_EQ(g.app.Text("Dica"), Dica(Passo::Girar));
     g.app.Press("GirarGlobo");
@@ -67,6 +70,12 @@ TEST(DicaGlobo, FollowsTheGlobeFromTheFillToTheSavedGame) {
         EXPECT_EQ(static_cast<int>(g.contador().ListaSorteados.size()), bola);
         if (bola < 6) g.app.Press("PrenderBola");
     }
+    // The saved game beside the slots: ascending, as the file holds it.
+    g.app.Frames(1);
+    std::vector<int> jogo(g.contador().ListaSorteados.begin(), g.contador().ListaSorteados.begin() + 6);
+    std::sort(jogo.begin(), jogo.end());
+    EXPECT_TRUE(g.app.Shown("JogoSalvo"));
+    EXPECT_EQ(g.app.Text("JogoSalvoTexto"), screens::globo::TextoDoJogo(jogo));
 }
 
 }  // namespace
