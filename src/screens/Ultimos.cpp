@@ -119,6 +119,25 @@ void BuildLotoManiaGenerico(Scene& scene, GameObject& page, UltimosJogos& u) {
     for (GameObject* label : u.GG) label->SetText("");
 }
 
+// A place the saved game fills shows its number on a raised chip; a place it does not fill keeps
+// the text it is given ("0") but draws as an empty cell, dimmed, so it never reads as a number.
+class CasasDosJogos : public Component {
+public:
+    UltimosJogos* Jogos = nullptr;
+    std::vector<std::pair<GameObject*, GameObject*>> casas;  // chip and label
+
+    void Update() override {
+        for (auto [casa, rotulo] : casas) {
+            const bool cheia = Jogos->TemNumero(*rotulo);
+            casa->SetColor(cheia ? theme::kSurfaceRaised : Color::Clear());
+            rotulo->SetColor(cheia ? theme::kText : kVazia);
+        }
+    }
+
+private:
+    static constexpr Color kVazia = Color::Hex(0x6C7A92);
+};
+
 struct ResultButton {
     const char* name;
     const char* caption;
@@ -143,6 +162,12 @@ void BuildUltimos(Scene& scene) {
     BuildLoterias(scene, loterias, u);
     BuildLotoManiaGenerico(scene, outros, u);
     outros.SetActive(false);
+
+    auto& casas = holder.AddComponent<CasasDosJogos>();
+    casas.Jogos = &u;
+    for (const auto& o : scene.Objects())
+        if (o->Name().starts_with("Casa"))
+            if (GameObject* rotulo = scene.Find(o->Name().substr(4))) casas.casas.emplace_back(o.get(), rotulo);
 
     GameObject* tabLoterias =
         &ui::Button(scene, "MostrarLoterias", nullptr, {20, 132, 330, 60}, "Loterias", nullptr, theme::kAccent,

@@ -57,31 +57,41 @@ void UltimosJogos::Update() {
     if (engine().GetInput().CancelDown()) engine().LoadScene("Menu");
 }
 
-bool UltimosJogos::LerNumeros(std::string_view arquivo, std::span<int> campos, std::string* mesLido) {
+bool UltimosJogos::LerNumeros(std::string_view arquivo, std::span<int> campos, std::span<GameObject* const> rotulos,
+                              std::string* mesLido) {
     std::optional<core::DocumentoSalvo> doc = core::LerJogo(engine(), arquivo);
     if (!doc) return false;
-    for (std::size_t i = 0; i < campos.size(); ++i) campos[i] = doc->Inteiro(ChaveNumero(i + 1));
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        campos[i] = doc->Inteiro(ChaveNumero(i + 1));
+        std::optional<std::string> texto = doc->Texto(ChaveNumero(i + 1));
+        if (i < rotulos.size() && rotulos[i] && texto && !texto->empty() && *texto != "null")
+            comNumero_.insert(rotulos[i]);
+    }
     if (mesLido) *mesLido = doc->Texto("Mes").value_or("");
     return true;
 }
 
-void UltimosJogos::LoadQuinaAuto() { LerNumeros(Arquivo(Chave::Quina, Modo::Automatico), n); }
-void UltimosJogos::LoadQuinaGlobo() { LerNumeros(Arquivo(Chave::Quina, Modo::Globo), qg); }
-void UltimosJogos::LoadMegaAuto() { LerNumeros(Arquivo(Chave::MegaSena, Modo::Automatico), m); }
-void UltimosJogos::LoadMegaGlobo() { LerNumeros(Arquivo(Chave::MegaSena, Modo::Globo), mg); }
-void UltimosJogos::LoadLotoFacilAuto() { LerNumeros(Arquivo(Chave::LotoFacil, Modo::Automatico), lfg); }
-void UltimosJogos::LoadLotoFacilGlobo() { LerNumeros(Arquivo(Chave::LotoFacil, Modo::Globo), lfgg); }
-void UltimosJogos::LoadDiadeSorte() { LerNumeros(Arquivo(Chave::DiadeSorte, Modo::Automatico), dds, &mes); }
-void UltimosJogos::LoadMegaDesdobramento() { LerNumeros(Arquivo(Chave::MegaSenaDesdobramento, Modo::Desdobramento), MSD); }
-void UltimosJogos::LoadLotoManiaGlobo() { LerNumeros(Arquivo(Chave::LotoMania, Modo::Globo), LMG); }
-void UltimosJogos::LoadLotoManiaAutomatico() { LerNumeros(Arquivo(Chave::LotoMania, Modo::Automatico), LMA); }
+void UltimosJogos::LoadQuinaAuto() { LerNumeros(Arquivo(Chave::Quina, Modo::Automatico), n, QA); }
+void UltimosJogos::LoadQuinaGlobo() { LerNumeros(Arquivo(Chave::Quina, Modo::Globo), qg, QG); }
+void UltimosJogos::LoadMegaAuto() { LerNumeros(Arquivo(Chave::MegaSena, Modo::Automatico), m, MA); }
+void UltimosJogos::LoadMegaGlobo() { LerNumeros(Arquivo(Chave::MegaSena, Modo::Globo), mg, MG); }
+void UltimosJogos::LoadLotoFacilAuto() { LerNumeros(Arquivo(Chave::LotoFacil, Modo::Automatico), lfg, LFG); }
+void UltimosJogos::LoadLotoFacilGlobo() { LerNumeros(Arquivo(Chave::LotoFacil, Modo::Globo), lfgg, LFGG); }
+void UltimosJogos::LoadDiadeSorte() { LerNumeros(Arquivo(Chave::DiadeSorte, Modo::Automatico), dds, DDS, &mes); }
+void UltimosJogos::LoadMegaDesdobramento() { LerNumeros(Arquivo(Chave::MegaSenaDesdobramento, Modo::Desdobramento), MSD, TMSD); }
+void UltimosJogos::LoadLotoManiaGlobo() { LerNumeros(Arquivo(Chave::LotoMania, Modo::Globo), LMG, TLMG); }
+void UltimosJogos::LoadLotoManiaAutomatico() { LerNumeros(Arquivo(Chave::LotoMania, Modo::Automatico), LMA, TLMA); }
 
 void UltimosJogos::LoadGloboGenerico() {
     std::optional<core::DocumentoSalvo> doc = core::LerJogo(engine(), Arquivo(Chave::GloboGenerico, Modo::Globo));
     if (!doc) return;
     // The stored texts go to the labels as they are, with their leading zeros.
-    for (std::size_t i = 0; i < GG.size(); ++i)
-        if (GG[i]) GG[i]->SetText(doc->Texto(ChaveNumero(i + 1)).value_or(""));
+    for (std::size_t i = 0; i < GG.size(); ++i) {
+        if (!GG[i]) continue;
+        std::optional<std::string> texto = doc->Texto(ChaveNumero(i + 1));
+        GG[i]->SetText(texto.value_or(""));
+        if (texto && !texto->empty()) comNumero_.insert(GG[i]);
+    }
 }
 
 void UltimosJogos::AbrirResultado(core::Chave chave) {

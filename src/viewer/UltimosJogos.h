@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,6 +55,10 @@ public:
     /// back to the main menu on the back input.
     void Update() override;
 
+    /// Whether the label shows a number read from its game, rather than the "0" (or the empty
+    /// text) of a place the game does not fill.
+    bool TemNumero(const GameObject& rotulo) const { return comNumero_.contains(&rotulo); }
+
     // The results screens of each lottery.
     void ResultadosMegaSena();
     void ResultadosQuina();
@@ -78,9 +83,13 @@ private:
 
     /// Takes "n1" onward of a saved file as whole numbers, one per field; false when the file is
     /// missing or unreadable (its not-found line is then logged and the fields keep their values).
-    bool LerNumeros(std::string_view arquivo, std::span<int> campos, std::string* mesLido = nullptr);
+    bool LerNumeros(std::string_view arquivo, std::span<int> campos, std::span<GameObject* const> rotulos,
+                    std::string* mesLido = nullptr);
     /// Loads the results screen of a game kind.
     void AbrirResultado(core::Chave chave);
+
+    /// The labels whose game had a number for them.
+    std::set<const GameObject*> comNumero_;
 };
 
 }  // namespace varenda::viewer

@@ -184,6 +184,33 @@ TEST(UltimosJogos, ShowsEachKindOfSavedFileNumberByNumber) {
     EXPECT_FALSE(app.Exists("TLMG51"));
 }
 
+// A place the game fills is a chip with its number; one it does not fill keeps its "0" but draws
+// empty, so LotoMania's real 0 and a missing number never look alike.
+TEST(UltimosJogos, OnlyThePlacesAGameFillsDrawAsNumbers) {
+    TestApp app;
+    app.WriteData("/LoteriaMegaSenaAuto.json", File("MEGA SENA", {4, 11, 23, 35, 42, 58}));
+    app.WriteData("/LoterialotoManiaGlobo.json", File("Loto Mania", Range(0, 49)));
+    app.WriteData("/LoteriaGloboGenerico.json", File("Globo Generico", {5, 40, 77}));
+    OpenUltimos(app);
+    app.Frames(1);
+    const struct {
+        const char* label;
+        const char* text;
+        bool filled;
+    } cases[] = {
+        {"MA01", "4", true},   {"MA06", "58", true}, {"MA07", "0", false}, {"MA15", "0", false},
+        {"TLMG1", "0", true},  {"TLMG50", "49", true}, {"TLMA1", "0", false}, {"QA01", "0", false},
+        {"GG3", "77", true},   {"GG4", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(app.Text(c.label), c.text);
+        const Color chip = app.Find(std::string("Casa") + c.label).GetColor();
+        EXPECT_EQ(chip.a > 0, c.filled);
+        EXPECT_EQ(app.Find(c.label).GetColor() == app.Find("MA01").GetColor(), c.filled);
+    }
+}
+
 TEST(UltimosJogos, FilesAreReadWhenTheScreenOpensAndAgainWhenItReopens) {
     TestApp app;
     app.WriteData("/LoteriaMegaSenaAuto.json", File("MEGA SENA", {1, 2, 3, 4, 5, 6}));
