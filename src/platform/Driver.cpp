@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
+#include "platform/Modal.h"
 #include "platform/Scene.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/ScriptStep.h"
@@ -35,6 +36,14 @@ const char* KindName(WidgetKind kind) {
     return "?";
 }
 
+// A finger on `o` would land on the modal panel over it: the step is refused, naming the panel.
+std::optional<std::string> Covered(const GameObject& o, const char* what, const std::string& name) {
+    const GameObject* panel = CoveringModal(o);
+    if (!panel) return std::nullopt;
+    return std::string(what) + " " + Quoted(name) + " is covered by the modal panel " + Quoted(panel->Name()) +
+           "; a tap there lands on the panel";
+}
+
 }  // namespace
 
 Driver::Driver(Engine& engine, std::function<void()> runFrame) : engine_(engine), runFrame_(std::move(runFrame)) {}
@@ -55,6 +64,7 @@ std::optional<std::string> Driver::Press(const std::string& button) {
     if (!o->ActiveInHierarchy()) return "button " + Quoted(button) + " is hidden";
     if (!o->GetWidget().interactable) return "button " + Quoted(button) + " is not interactable";
     if (engine_.GetAds().CoversScreen()) return "an ad covers the screen; button " + Quoted(button) + " is under it";
+    if (auto covered = Covered(*o, "button", button)) return covered;
     engine_.GetInput().Click(button);
     runFrame_();
     return std::nullopt;
@@ -113,6 +123,7 @@ std::optional<std::string> Driver::Slider(const std::string& name, float value) 
     if (!o || !o->HasWidget() || o->GetWidget().kind != WidgetKind::Slider) return "no slider named " + Quoted(name);
     if (!o->ActiveInHierarchy()) return "slider " + Quoted(name) + " is hidden";
     if (!o->GetWidget().interactable) return "slider " + Quoted(name) + " is disabled";
+    if (auto covered = Covered(*o, "slider", name)) return covered;
     engine_.GetInput().SetSlider(name, value);
     runFrame_();
     return std::nullopt;
@@ -123,6 +134,7 @@ std::optional<std::string> Driver::Type(const std::string& name, const std::stri
     if (!o || !o->HasWidget() || o->GetWidget().kind != WidgetKind::InputField)
         return "no input field named " + Quoted(name);
     if (!o->ActiveInHierarchy()) return "input field " + Quoted(name) + " is hidden";
+    if (auto covered = Covered(*o, "input field", name)) return covered;
     engine_.GetInput().Type(name, text);
     runFrame_();
     return std::nullopt;

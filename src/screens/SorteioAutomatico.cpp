@@ -247,9 +247,8 @@ void ConstruirSorteio(Scene& scene, const char* nomeDoMembro) {
     auto& menuSair = saida.AddComponent<core::MenuSair>();
 
     ui::TitleBar(scene, aparencia.titulo, aparencia.cor);
-    GameObject& voltar = ui::Button(scene, "Voltar", nullptr, {16, 20, 80, 80}, "<", [&menuSair] { menuSair.Voltar(); },
-                                    {1, 1, 1, 0.15f}, theme::kText, theme::kHeadingSize);
-    voltar.GetWidget().shape = WidgetShape::Circle;
+    // "<" is the back key: it asks before the draw is left, as the key does.
+    ui::BackButton(scene);
     ui::ShareButton(scene);
     ui::Label(scene, "Subtitulo", nullptr, {0, 128, kCanvasWidth, 50}, "Sorteio Automático", theme::kBodySize,
               theme::kTextMuted);

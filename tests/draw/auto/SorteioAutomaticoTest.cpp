@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MenuSair.h"
 #include "draw/auto/SorteioAutomatico.h"
 #include "support/TestApp.h"
 
@@ -490,9 +491,14 @@ TEST(SorteioAutomatico, RestartGivesAFreshDrawOnTheSameScreen) {
 
 TEST(SorteioAutomatico, ExitButtonsLeadToTheMenus) {
     {
+        // "<" is the back key: it asks first, and the operation Voltar still opens the main menu.
         TestApp app("SorteioAutomaticoQuina");
         app.Frames(1);
         app.Press("Voltar");
+        EXPECT_EQ(app.engine().CurrentSceneName(), "SorteioAutomaticoQuina");
+        EXPECT_TRUE(app.Shown("ExitMenu"));
+        app.Component<core::MenuSair>()->Voltar();
+        app.Frames(1);
         EXPECT_EQ(app.engine().CurrentSceneName(), "Menu");
     }
     {
