@@ -59,6 +59,8 @@ public:
 
     /// Loads this game's globe screen again: a fresh globe and an empty list.
     void Resetar();
+    /// The completed draw has been written to its file.
+    bool Salvo() const { return salvo_; }
 
     /// The names of the slot objects and of their labels, in draw order.
     std::span<const std::string> NomesCasas() const { return membro_.nomesCasas; }
