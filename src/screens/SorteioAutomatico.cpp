@@ -175,8 +175,10 @@ void ConstruirCartela(Scene& scene, SorteioAutomatico& sorteio, const draw::Memb
     sorteio.selecioadorNumeros = &cartela;
     const float w = kAreaCentral.w;
     const std::string minimo = core::FormaSimples(sorteio.MinimoEstrategia());
-    ui::Label(scene, "CartelaDica", &cartela, {0, 10, w, 44}, "Marque pelo menos " + minimo + " números",
-              theme::kBodySize, theme::kText);
+    // After a refused start the hint says how many marks (or a month) are still missing.
+    sorteio.avisoEstrategia = &ui::Label(scene, "CartelaDica", &cartela, {0, 10, w, 44},
+                                         "Marque pelo menos " + minimo + " números", theme::kBodySize, theme::kText);
+    sorteio.corAviso = theme::kAccent;
     ui::Label(scene, "MarcadosLegenda", &cartela, {0, 56, w / 2 + 40, 40}, "Marcados:", theme::kSmallSize,
               theme::kTextMuted, TextAlign::Right);
     sorteio.numerosSelecionados = &ui::Label(scene, "numerosSelecionados", &cartela, {w / 2 + 52, 56, 200, 40}, "0",
