@@ -87,6 +87,24 @@ TEST(Driver, APressUnderAModalPanelIsRefusedAndNamesThePanel) {
         << errors;
 }
 
+TEST(Driver, TheOpenShareSheetTakesThePressesAndBackClosesItFirst) {
+    TestApp app("SorteioAutomaticoMega");
+    app.Frames(1);
+    app.host().SetScreen(Image{4, 4, std::vector<std::uint8_t>(48, 200)});
+    app.Press("ShareThis");
+    ASSERT_TRUE(app.host().ShareSheetOpen());
+    std::optional<std::string> refused = app.driver().Press("BtnIniciar");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(*refused, "the share sheet covers the screen; button \"BtnIniciar\" is under it");
+
+    app.Back();  // answers the sheet, and only that
+    EXPECT_FALSE(app.host().ShareSheetOpen());
+    EXPECT_TRUE(app.LogHas("Share result: NotShared, selected app: "));
+    EXPECT_FALSE(app.Shown("ExitMenu"));
+    app.Press("BtnIniciar");
+    EXPECT_FALSE(app.Shown("BtnIniciar"));
+}
+
 TEST(Driver, ExpectationsReportExpectedAndFound) {
     TestApp app;
     std::string errors;
