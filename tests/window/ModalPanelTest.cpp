@@ -10,6 +10,7 @@
 #include "WidgetPainter.h"
 #include "platform/Input.h"
 #include "platform/Modal.h"
+#include "platform/ScreenRegistry.h"
 #include "screens/Ui.h"
 #include "support/TestApp.h"
 
@@ -128,6 +129,20 @@ INSTANTIATE_TEST_SUITE_P(ModalPanel, CadaPainel, ::testing::ValuesIn(kRows),
                              return std::string(info.param.screen) + "_" + info.param.panel + "_" +
                                     std::to_string(info.index);
                          });
+
+TEST(ModalPanel, TheTableHoldsEveryModalPanelOfEveryScreen) {
+    for (const auto& [screen, builder] : ScreenRegistry::All()) {
+        TestApp app("Menu");
+        app.Load(screen);
+        for (const auto& o : app.scene().Objects()) {
+            if (!IsModal(*o)) continue;
+            const bool inTable = std::any_of(std::begin(kRows), std::end(kRows), [&](const Row& row) {
+                return row.screen == screen && row.panel == o->Name();
+            });
+            EXPECT_TRUE(inTable) << "the modal panel " << o->Name() << " of " << screen << " is not tried above";
+        }
+    }
+}
 
 TEST(ModalPanel, OneOfTwoShownLastIsOnTopWhateverTheOrderTheyWereMadeIn) {
     TestApp app("Menu");
