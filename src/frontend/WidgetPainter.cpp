@@ -15,6 +15,7 @@
 #include "Gl.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Modal.h"
 #include "platform/Scene.h"
 
 namespace varenda::frontend {
@@ -54,15 +55,19 @@ Color Greyed(Color c) {
     return Mix(c, {grey, grey, grey, c.a}, 0.75f);
 }
 
+// A modal panel met on the way is left for the end, where it is walked on its own.
 void Walk(const GameObject& o, bool underBackdrop, WidgetOrder& order) {
     if (!o.ActiveSelf()) return;
     bool backdrop = underBackdrop || (o.HasWidget() && o.GetWidget().layer == WidgetLayer::Backdrop);
     if (o.HasWidget()) (backdrop ? order.backdrop : order.overlay).push_back(&o);
-    for (const GameObject* child : o.Children()) Walk(*child, backdrop, order);
+    for (const GameObject* child : o.Children())
+        if (!IsModal(*child)) Walk(*child, backdrop, order);
 }
 
 bool CatchesPointer(const GameObject& o) {
     const Widget& w = o.GetWidget();
+    // A modal panel takes every press on it, clear or not.
+    if (w.layer == WidgetLayer::Modal) return true;
     switch (w.kind) {
         case WidgetKind::Label: return false;
         case WidgetKind::Panel:
@@ -173,7 +178,9 @@ std::uint32_t LoadPicture(const std::string& path, int* width, int* height) {
 WidgetOrder OrderWidgets(const Scene& scene) {
     WidgetOrder order;
     for (const auto& o : scene.Objects())
-        if (!o->Parent()) Walk(*o, false, order);
+        if (!o->Parent() && !IsModal(*o)) Walk(*o, false, order);
+    // The modal panels over everything else, the topmost last.
+    for (const GameObject* modal : ShownModals(scene)) Walk(*modal, false, order);
     return order;
 }
 

@@ -46,7 +46,8 @@ TextLayout LayOutText(const Fonts& fonts, std::string_view text, float width, fl
                       FontWeight weight);
 
 /// The shown widgets of a screen in drawing order: the tree walked from the roots in creation
-/// order, each object before its children, hidden objects left out with everything under them.
+/// order, each object before its children, hidden objects left out with everything under them;
+/// then each shown modal panel with what it holds, the topmost last.
 /// Backdrop widgets (and what lies under them) come in `backdrop`, the rest in `overlay`.
 struct WidgetOrder {
     std::vector<const GameObject*> backdrop;

@@ -234,6 +234,8 @@ void WindowHost::ShowShareSheet(ShareRequest request) { shareSheet_->Open(std::m
 
 bool WindowHost::PickShareTarget(std::string_view target) { return shareSheet_->Pick(target); }
 
+bool WindowHost::ShareSheetOpen() const { return shareSheet_ && shareSheet_->IsOpen(); }
+
 void WindowHost::PlaySound(std::string_view clip, float volume) {
     if (sound_) sound_->Play(clip, volume);
 }

@@ -40,6 +40,7 @@ public:
     /// Shows the in-app share sheet over the screen.
     void ShowShareSheet(ShareRequest request) override;
     bool PickShareTarget(std::string_view target) override;
+    bool ShareSheetOpen() const override;
 
     bool HasSound() const { return sound_ && sound_->IsOpen(); }
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
+#include "platform/Modal.h"
 #include "platform/Scene.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/ScriptStep.h"
@@ -35,6 +36,18 @@ const char* KindName(WidgetKind kind) {
     return "?";
 }
 
+// A finger on `o` would land on what lies over it (an ad over the screen, the share sheet, a
+// modal panel): the step is refused, saying what covers it.
+std::optional<std::string> Covered(Engine& engine, const GameObject& o, const char* what,
+                                   const std::string& name) {
+    const std::string widget = std::string(what) + " " + Quoted(name);
+    if (engine.GetAds().CoversScreen()) return "an ad covers the screen; " + widget + " is under it";
+    if (engine.GetHost().ShareSheetOpen()) return "the share sheet covers the screen; " + widget + " is under it";
+    const GameObject* panel = CoveringModal(o);
+    if (!panel) return std::nullopt;
+    return widget + " is covered by the modal panel " + Quoted(panel->Name()) + "; a tap there lands on the panel";
+}
+
 }  // namespace
 
 Driver::Driver(Engine& engine, std::function<void()> runFrame) : engine_(engine), runFrame_(std::move(runFrame)) {}
@@ -54,15 +67,16 @@ std::optional<std::string> Driver::Press(const std::string& button) {
     if (!o->HasWidget() || o->GetWidget().kind != WidgetKind::Button) return Quoted(button) + " is not a button";
     if (!o->ActiveInHierarchy()) return "button " + Quoted(button) + " is hidden";
     if (!o->GetWidget().interactable) return "button " + Quoted(button) + " is not interactable";
-    if (engine_.GetAds().CoversScreen()) return "an ad covers the screen; button " + Quoted(button) + " is under it";
+    if (auto covered = Covered(engine_, *o, "button", button)) return covered;
     engine_.GetInput().Click(button);
     runFrame_();
     return std::nullopt;
 }
 
 std::optional<std::string> Driver::Back() {
-    // The back key closes an ad over the screen first, as on a phone.
+    // The back key closes an ad or the share sheet over the screen first, as on a phone.
     if (engine_.GetAds().CoversScreen()) engine_.GetAds().Close();
+    else if (engine_.GetHost().ShareSheetOpen()) engine_.GetHost().PickShareTarget("cancel");
     else engine_.GetInput().PressCancel();
     runFrame_();
     return std::nullopt;
@@ -127,6 +141,7 @@ std::optional<std::string> Driver::Slider(const std::string& name, float value) 
     if (!o || !o->HasWidget() || o->GetWidget().kind != WidgetKind::Slider) return "no slider named " + Quoted(name);
     if (!o->ActiveInHierarchy()) return "slider " + Quoted(name) + " is hidden";
     if (!o->GetWidget().interactable) return "slider " + Quoted(name) + " is disabled";
+    if (auto covered = Covered(engine_, *o, "slider", name)) return covered;
     engine_.GetInput().SetSlider(name, value);
     runFrame_();
     return std::nullopt;
@@ -137,6 +152,7 @@ std::optional<std::string> Driver::Type(const std::string& name, const std::stri
     if (!o || !o->HasWidget() || o->GetWidget().kind != WidgetKind::InputField)
         return "no input field named " + Quoted(name);
     if (!o->ActiveInHierarchy()) return "input field " + Quoted(name) + " is hidden";
+    if (auto covered = Covered(engine_, *o, "input field", name)) return covered;
     engine_.GetInput().Type(name, text);
     runFrame_();
     return std::nullopt;

@@ -19,6 +19,11 @@ bool GameObject::ActiveInHierarchy() const {
     return true;
 }
 
+void GameObject::SetActive(bool shown) {
+    if (shown && !active_) shownOrder_ = scene_->NextShowing();
+    active_ = shown;
+}
+
 void GameObject::SetParent(GameObject* parent) {
     if (parent_ == parent) return;
     if (parent_) std::erase(parent_->children_, this);

@@ -2,6 +2,7 @@
 // for the 3D view, a physics body and components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,7 +33,10 @@ public:
     bool ActiveSelf() const { return active_; }
     /// Shown, and every parent shown too.
     bool ActiveInHierarchy() const;
-    void SetActive(bool shown) { active_ = shown; }
+    void SetActive(bool shown);
+    /// When this object was last shown by SetActive, counted in showings on its screen; 0 when
+    /// it has been shown since it was made. Of two modal panels, the one shown last is on top.
+    std::uint64_t ShownOrder() const { return shownOrder_; }
 
     Transform transform;
 
@@ -86,6 +90,7 @@ private:
     Scene* scene_;
     std::string name_;
     bool active_ = true;
+    std::uint64_t shownOrder_ = 0;
     bool destroyed_ = false;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

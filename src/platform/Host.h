@@ -40,6 +40,8 @@ public:
     /// Picks a target of the open share sheet by its identifier, as the user's tap would (for
     /// scripted runs); false when no sheet is open or it has no such target.
     virtual bool PickShareTarget(std::string_view /*target*/) { return false; }
+    /// A share sheet of the host's own lies over the app, taking the user's taps, until answered.
+    virtual bool ShareSheetOpen() const { return false; }
 };
 
 /// The host of headless runs: nothing is drawn; sounds, opened addresses and share requests are
@@ -59,6 +61,8 @@ public:
     void ShowShareSheet(ShareRequest request) override { shares_.push_back(std::move(request)); }
     /// "cancel" answers NotShared; any other identifier answers Shared with that target.
     bool PickShareTarget(std::string_view target) override;
+    /// The latest share request is still to be answered.
+    bool ShareSheetOpen() const override { return !shares_.empty() && shares_.back().Open(); }
 
     /// What CaptureScreen returns from now on (nothing: the capture fails).
     void SetScreen(std::optional<Image> screen) { screen_ = std::move(screen); }

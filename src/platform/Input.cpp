@@ -4,15 +4,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Modal.h"
 #include "platform/Scene.h"
 
 namespace varenda {
 namespace {
 
-GameObject* ShownWidget(Scene& scene, const std::string& name, WidgetKind kind) {
+GameObject* AnsweringWidget(Scene& scene, const std::string& name, WidgetKind kind) {
     GameObject* o = scene.Find(name);
     if (!o || !o->HasWidget() || !o->ActiveInHierarchy()) return nullptr;
     if (o->GetWidget().kind != kind) return nullptr;
+    // A finger on it would land on the modal panel over it.
+    if (CoveringModal(*o)) return nullptr;
     return o;
 }
 
@@ -23,6 +26,7 @@ void Input::BeginFrame(Scene& scene) {
     tapDown_ = false;
     auto queued = std::move(queue_);
     queue_.clear();
+    applying_ = true;
     for (const Queued& item : queued) {
         switch (item.kind) {
             case Queued::Tap:
@@ -35,10 +39,11 @@ void Input::BeginFrame(Scene& scene) {
             case Queued::TypeText: TypeText(scene, item.name, item.text); break;
         }
     }
+    applying_ = false;
 }
 
 bool Input::ClickButton(Scene& scene, const std::string& name) {
-    GameObject* o = ShownWidget(scene, name, WidgetKind::Button);
+    GameObject* o = AnsweringWidget(scene, name, WidgetKind::Button);
     if (!o || !o->GetWidget().interactable) return false;
     // A handler may change the list (a component registering itself); run the ones present now.
     auto handlers = o->GetWidget().onClick;
@@ -47,7 +52,7 @@ bool Input::ClickButton(Scene& scene, const std::string& name) {
 }
 
 bool Input::MoveSlider(Scene& scene, const std::string& name, float value) {
-    GameObject* o = ShownWidget(scene, name, WidgetKind::Slider);
+    GameObject* o = AnsweringWidget(scene, name, WidgetKind::Slider);
     if (!o || !o->GetWidget().interactable) return false;
     Widget& w = o->GetWidget();
     value = std::clamp(value, w.minValue, w.maxValue);
@@ -60,7 +65,7 @@ bool Input::MoveSlider(Scene& scene, const std::string& name, float value) {
 }
 
 bool Input::TypeText(Scene& scene, const std::string& name, const std::string& text) {
-    GameObject* o = ShownWidget(scene, name, WidgetKind::InputField);
+    GameObject* o = AnsweringWidget(scene, name, WidgetKind::InputField);
     if (!o || !o->GetWidget().interactable) return false;
     Widget& w = o->GetWidget();
     std::string cut = text;

@@ -20,8 +20,11 @@ public:
     float TapX() const { return tapX_; }
     float TapY() const { return tapY_; }
 
+    /// The back input goes down: in this very frame when a click of this frame's input asks for
+    /// it (a button that stands for the back key), else in the next frame.
+    void PressCancel() { (applying_ ? cancelDown_ : cancelQueued_) = true; }
+
     // Queued for the next frame.
-    void PressCancel() { cancelQueued_ = true; }
     void Tap(float x, float y) { queue_.push_back({Queued::Tap, {}, {}, x, y}); }
     void Click(std::string objectName) { queue_.push_back({Queued::Click, std::move(objectName), {}}); }
     void SetSlider(std::string objectName, float value) {
@@ -34,7 +37,8 @@ public:
     /// Starts a frame: the queued input takes effect on `scene`.
     void BeginFrame(Scene& scene);
 
-    /// Runs a button's click handlers if it is shown and interactable; false otherwise.
+    // A widget that is hidden, not interactable or covered by a modal panel does not answer.
+    /// Runs a button's click handlers if it answers; false otherwise.
     static bool ClickButton(Scene& scene, const std::string& name);
     /// Moves a shown, enabled slider (clamped, rounded for whole numbers) and tells its listeners.
     static bool MoveSlider(Scene& scene, const std::string& name, float value);
@@ -52,6 +56,7 @@ private:
 
     bool cancelDown_ = false;
     bool cancelQueued_ = false;
+    bool applying_ = false;  // the queued input is taking effect
     bool tapDown_ = false;
     float tapX_ = 0, tapY_ = 0;
     std::vector<Queued> queue_;

@@ -1,6 +1,7 @@
 // One screen while it is shown: its objects, their components and routines, and its camera.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
 
     Camera camera;
+
+    /// The next number in the count of objects shown on this screen, for GameObject::ShownOrder.
+    std::uint64_t NextShowing() { return ++showings_; }
 
     // Frame phases, called by the engine.
     void FinishBuilding();
@@ -79,6 +83,7 @@ private:
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
     bool building_ = true;
     bool anyDestroyed_ = false;
+    std::uint64_t showings_ = 0;
 };
 
 }  // namespace varenda

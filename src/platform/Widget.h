@@ -13,8 +13,10 @@ enum class WidgetKind { Label, Button, Image, Slider, InputField, Panel };
 enum class TextAlign { Left, Center, Right };
 enum class WidgetShape { Rectangle, Rounded, Circle };
 /// Backdrop widgets (a screen's background, with what lies under it) are drawn beneath the 3D
-/// view; every other widget is drawn over it.
-enum class WidgetLayer { Overlay, Backdrop };
+/// view; every other widget is drawn over it. A modal panel (with everything under it) is drawn
+/// over every other widget of its screen, whatever the order they were made in, and while it is
+/// shown the widgets beneath it do not answer the user (platform/Modal.h).
+enum class WidgetLayer { Overlay, Backdrop, Modal };
 
 /// A picture the front end draws itself: faint rings of lottery balls on a clear ground, a tile
 /// that repeats without a seam (for a screen's scrolling background).

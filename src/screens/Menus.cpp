@@ -97,8 +97,7 @@ void AddHelp(Scene& scene) {
                                   {1, 1, 1, 0.15f}, theme::kText, theme::kHeadingSize);
     open.GetWidget().shape = WidgetShape::Circle;
 
-    GameObject& scrim = ui::Panel(scene, "menuHelp", nullptr, {0, 0, kCanvasWidth, kCanvasHeight}, theme::kScrim,
-                                  WidgetShape::Rectangle);
+    GameObject& scrim = ui::ModalPanel(scene, "menuHelp");
     GameObject& card = ui::Panel(scene, "AjudaCartao", &scrim, {50, 200, 620, 890}, theme::kSurfaceRaised);
     ui::Label(scene, "AjudaTitulo", &card, {0, 24, 620, 70}, "Ajuda", theme::kHeadingSize, theme::kAccent);
     ui::Label(scene, "AjudaTexto", &card, {40, 100, 540, 230},
@@ -114,7 +113,6 @@ void AddHelp(Scene& scene) {
                theme::kLotoFacil);
     ui::Button(scene, "MenuHelpClose", &card, {160, 782, 300, 80}, "Fechar", [&help] { help.MenuHelpClose(); },
                theme::kNeutralButton);
-    scrim.SetActive(false);
     help.menuHelp = &scrim;
 }
 
@@ -130,8 +128,7 @@ extras::EasterEgg& AddLogo(Scene& scene) {
 }
 
 void AddHiddenMessage(Scene& scene, extras::EasterEgg& egg) {
-    GameObject& scrim = ui::Panel(scene, "EasterEggMsg", nullptr, {0, 0, kCanvasWidth, kCanvasHeight}, theme::kScrim,
-                                  WidgetShape::Rectangle);
+    GameObject& scrim = ui::ModalPanel(scene, "EasterEggMsg");
     const bool miniGame = ScreenRegistry::Find("JogoDaBola") != nullptr;
     const float height = miniGame ? 560 : 460;
     GameObject& card = ui::Panel(scene, "EasterEggCartao", &scrim, {60, 380, 600, height}, theme::kSurfaceRaised);
@@ -145,7 +142,6 @@ void AddHiddenMessage(Scene& scene, extras::EasterEgg& egg) {
                    [&engine] { engine.LoadScene("JogoDaBola"); }, theme::kMegaSena);
     ui::Button(scene, "OkEasterEggBtn", &card, {150, height - 110, 300, 80}, "OK",
                [&egg] { egg.OkEasterEggBtn(); }, theme::kNeutralButton);
-    scrim.SetActive(false);
     egg.EasterEggMsg = &scrim;
 }
 

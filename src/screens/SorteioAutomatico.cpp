@@ -175,8 +175,10 @@ void ConstruirCartela(Scene& scene, SorteioAutomatico& sorteio, const draw::Memb
     sorteio.selecioadorNumeros = &cartela;
     const float w = kAreaCentral.w;
     const std::string minimo = core::FormaSimples(sorteio.MinimoEstrategia());
-    ui::Label(scene, "CartelaDica", &cartela, {0, 10, w, 44}, "Marque pelo menos " + minimo + " números",
-              theme::kBodySize, theme::kText);
+    // After a refused start the hint says how many marks (or a month) are still missing.
+    sorteio.avisoEstrategia = &ui::Label(scene, "CartelaDica", &cartela, {0, 10, w, 44},
+                                         "Marque pelo menos " + minimo + " números", theme::kBodySize, theme::kText);
+    sorteio.corAviso = theme::kAccent;
     ui::Label(scene, "MarcadosLegenda", &cartela, {0, 56, w / 2 + 40, 40}, "Marcados:", theme::kSmallSize,
               theme::kTextMuted, TextAlign::Right);
     sorteio.numerosSelecionados = &ui::Label(scene, "numerosSelecionados", &cartela, {w / 2 + 52, 56, 200, 40}, "0",
@@ -247,9 +249,8 @@ void ConstruirSorteio(Scene& scene, const char* nomeDoMembro) {
     auto& menuSair = saida.AddComponent<core::MenuSair>();
 
     ui::TitleBar(scene, aparencia.titulo, aparencia.cor);
-    GameObject& voltar = ui::Button(scene, "Voltar", nullptr, {16, 20, 80, 80}, "<", [&menuSair] { menuSair.Voltar(); },
-                                    {1, 1, 1, 0.15f}, theme::kText, theme::kHeadingSize);
-    voltar.GetWidget().shape = WidgetShape::Circle;
+    // "<" is the back key: it asks before the draw is left, as the key does.
+    ui::BackButton(scene);
     ui::ShareButton(scene);
     ui::Label(scene, "Subtitulo", nullptr, {0, 128, kCanvasWidth, 50}, "Sorteio Automático", theme::kBodySize,
               theme::kTextMuted);

@@ -103,18 +103,24 @@ GameObject& ShareButton(Scene& scene, GameObject* parent) {
     return b;
 }
 
+GameObject& ModalPanel(Scene& scene, std::string name) {
+    GameObject& scrim = Panel(scene, std::move(name), nullptr, {0, 0, kCanvasWidth, kCanvasHeight}, theme::kScrim,
+                              WidgetShape::Rectangle);
+    scrim.GetWidget().layer = WidgetLayer::Modal;
+    scrim.SetActive(false);
+    return scrim;
+}
+
 GameObject& Confirmation(Scene& scene, std::string name, const std::string& question, std::string yesName,
                          std::string yesCaption, std::function<void()> onYes, std::string noName,
                          std::string noCaption, std::function<void()> onNo) {
-    GameObject& scrim = Panel(scene, std::move(name), nullptr, {0, 0, kCanvasWidth, kCanvasHeight}, theme::kScrim,
-                              WidgetShape::Rectangle);
+    GameObject& scrim = ModalPanel(scene, std::move(name));
     GameObject& card = Panel(scene, scrim.Name() + "Cartao", &scrim, {60, 440, 600, 400}, theme::kSurfaceRaised);
     Label(scene, scrim.Name() + "Pergunta", &card, {30, 40, 540, 160}, question, theme::kHeadingSize);
     Button(scene, std::move(noName), &card, {30, 260, 255, 100}, std::move(noCaption), std::move(onNo),
            theme::kNeutralButton);
     Button(scene, std::move(yesName), &card, {315, 260, 255, 100}, std::move(yesCaption), std::move(onYes),
            theme::kDanger);
-    scrim.SetActive(false);
     return scrim;
 }
 

@@ -38,8 +38,14 @@ GameObject& BackButton(Scene& scene, GameObject* parent = nullptr);
 /// "ShareThis", with the component on an object "SocialShare".
 GameObject& ShareButton(Scene& scene, GameObject* parent = nullptr);
 
-/// A modal confirmation: a scrim over the whole screen holding a card with a question and
-/// two buttons. Starts hidden. The yes and no buttons are named `yesName` and `noName`.
+/// A modal panel: a dim layer over the whole screen, drawn above every other widget of the
+/// screen whatever the order they were made in, that takes every press while it is shown. What
+/// it shows (a card, its buttons) goes inside it. Starts hidden.
+GameObject& ModalPanel(Scene& scene, std::string name);
+
+/// A modal confirmation: a modal panel holding a card with a question and two buttons; the
+/// question's label is named `name` + "Pergunta". Starts hidden. The yes and no buttons are
+/// named `yesName` and `noName`.
 GameObject& Confirmation(Scene& scene, std::string name, const std::string& question, std::string yesName,
                          std::string yesCaption, std::function<void()> onYes, std::string noName,
                          std::string noCaption, std::function<void()> onNo);

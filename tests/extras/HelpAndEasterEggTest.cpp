@@ -81,7 +81,12 @@ TEST(EasterEgg, TapsTurnTheLogoGreenAtFourAndShowTheMessageAtSix) {
         for (const Step& step : story.steps) {
             SCOPED_TRACE("step " + std::to_string(++index));
             switch (step.action) {
-                case Step::Tap: app.Press("EasterEggBtn"); break;
+                case Step::Tap:
+                    // The shown message covers the logo, so no finger reaches it then; a tap
+                    // that still came through would leave the message shown.
+                    if (app.Shown("EasterEggMsg")) egg->EasterEggBtn();
+                    else app.Press("EasterEggBtn");
+                    break;
                 case Step::Back: app.Back(); break;
                 case Step::Ok: app.Press("OkEasterEggBtn"); break;
             }

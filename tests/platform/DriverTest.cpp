@@ -65,6 +65,46 @@ TEST(Driver, TheBinaryExitsWithOneOnAnOutOfRangeCount) {
         << errors;
 }
 
+TEST(Driver, APressUnderAModalPanelIsRefusedAndNamesThePanel) {
+    TestApp app;
+    app.Frames(1);
+    std::string errors;
+    EXPECT_EQ(RunScript(app, "back\npress GlobodaSorte\nexpect-screen GlobodaSorte\n", &errors), 1);
+    EXPECT_NE(errors.find("script line 2: press GlobodaSorte\n  button \"GlobodaSorte\" is covered by the modal "
+                          "panel \"MenuSair\""),
+              std::string::npos)
+        << errors;
+    EXPECT_EQ(app.engine().CurrentSceneName(), "Menu");
+    EXPECT_EQ(app.engine().GetTime().frameCount, 2) << "the refused press ran no frame";
+
+    // Closed, the panel no longer stands in the way.
+    EXPECT_EQ(RunScript(app, "press SairNao\npress GlobodaSorte\nexpect-screen GlobodaSorte\n", &errors), 0) << errors;
+
+    // The real binary says the same and stops there.
+    testing::TempFolder data;
+    EXPECT_EQ(testing::RunBinary("back\npress GlobodaSorte\n", data.Path(), &errors), 1);
+    EXPECT_NE(errors.find("button \"GlobodaSorte\" is covered by the modal panel \"MenuSair\""), std::string::npos)
+        << errors;
+}
+
+TEST(Driver, TheOpenShareSheetTakesThePressesAndBackClosesItFirst) {
+    TestApp app("SorteioAutomaticoMega");
+    app.Frames(1);
+    app.host().SetScreen(Image{4, 4, std::vector<std::uint8_t>(48, 200)});
+    app.Press("ShareThis");
+    ASSERT_TRUE(app.host().ShareSheetOpen());
+    std::optional<std::string> refused = app.driver().Press("BtnIniciar");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(*refused, "the share sheet covers the screen; button \"BtnIniciar\" is under it");
+
+    app.Back();  // answers the sheet, and only that
+    EXPECT_FALSE(app.host().ShareSheetOpen());
+    EXPECT_TRUE(app.LogHas("Share result: NotShared, selected app: "));
+    EXPECT_FALSE(app.Shown("ExitMenu"));
+    app.Press("BtnIniciar");
+    EXPECT_FALSE(app.Shown("BtnIniciar"));
+}
+
 TEST(Driver, ExpectationsReportExpectedAndFound) {
     TestApp app;
     std::string errors;

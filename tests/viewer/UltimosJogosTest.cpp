@@ -236,8 +236,7 @@ TEST(UltimosJogos, RegistersItselfAsTheReturnPointAndBackOpensTheMenu) {
     core::MenuManager::NomeCena = "Outra";
     app.Frames(1);
     EXPECT_EQ(core::MenuManager::NomeCena, "Ultimos") << "refreshed every frame";
-    app.Press("Voltar");  // the title bar's arrow gives the back input in the next frame
-    app.Frames(1);
+    app.Press("Voltar");  // the title bar's arrow is the back key
     EXPECT_EQ(app.engine().CurrentSceneName(), "Menu");
 }
 

@@ -196,8 +196,7 @@ TEST(MegaSenaDesdobramento, LeavingBeforeTheLastBallWritesNothing) {
     TestApp app("DesdobramentoMegaSena");
     app.Press("BtnIniciar");
     app.Wait(7.2);
-    app.Press("Voltar");  // the title bar's back arrow: the back input goes down in the next frame
-    app.Frames(1);
+    app.Press("Voltar");  // the title bar's back arrow is the back key
     EXPECT_TRUE(app.Shown("MenuSair"));
     app.Press("SairSim");
     EXPECT_EQ(app.engine().CurrentSceneName(), "Menu");

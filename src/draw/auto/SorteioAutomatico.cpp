@@ -75,6 +75,34 @@ int SorteioAutomatico::ContarMarcados() const {
     return static_cast<int>(std::count_if(ListaBotoes.begin(), ListaBotoes.end(), Marcado));
 }
 
+std::string SorteioAutomatico::FaltaParaSortear() const {
+    const int faltam = std::max(0, MinimoEstrategia() - ContarMarcados());
+    const bool semMes = SorteiaMes() && std::none_of(ListaBtnMeses.begin(), ListaBtnMeses.end(), Marcado);
+    const std::string numeros = faltam == 1 ? "mais 1 número" : "mais " + core::FormaSimples(faltam) + " números";
+    if (faltam > 0 && semMes) return "Marque " + numeros + " e pelo menos um mês para sortear";
+    if (faltam > 0) return "Marque " + numeros + " para sortear (mínimo " + core::FormaSimples(MinimoEstrategia()) + ")";
+    if (semMes) return "Marque pelo menos um mês para sortear";
+    return {};
+}
+
+void SorteioAutomatico::MostrarFalta() {
+    if (!avisoEstrategia || !avisoEstrategia->HasWidget()) return;
+    if (!avisando_) {
+        textoAntesDoAviso_ = avisoEstrategia->Text();
+        corAntesDoAviso_ = avisoEstrategia->GetColor();
+        avisando_ = true;
+    }
+    std::string falta = FaltaParaSortear();
+    if (falta.empty()) {
+        avisoEstrategia->SetText(textoAntesDoAviso_);
+        avisoEstrategia->SetColor(corAntesDoAviso_);
+        avisando_ = false;
+        return;
+    }
+    avisoEstrategia->SetText(std::move(falta));
+    avisoEstrategia->SetColor(corAviso);
+}
+
 void SorteioAutomatico::Awake() {
     // Hidden as soon as the screen is built, so even a press in its first frame finds them so.
     if (selecioadorNumeros) selecioadorNumeros->SetActive(false);
@@ -92,6 +120,8 @@ void SorteioAutomatico::Update() {
             texto += " / " + core::FormaSimples(MinimoEstrategia());
         numerosSelecionados->SetText(std::move(texto));
     }
+    // The notice follows the marks the user makes after a refused start.
+    if (avisando_) MostrarFalta();
 
     // A step is scheduled every frame; the first to finish its wait draws and cancels the rest,
     // so the next ball comes 0.3 s after the frame that follows the previous one.
@@ -120,13 +150,14 @@ void SorteioAutomatico::Iniciar() {
     if (estrategia) {
         // Counted now, so a mark made in the same frame as the press counts.
         contadorSelecionados = ContarMarcados();
-        if (contadorSelecionados < MinimoEstrategia()) return;
         std::vector<std::string> mesesMarcados;
-        if (SorteiaMes()) {
-            for (GameObject* botao : ListaBtnMeses)
-                if (Marcado(botao)) mesesMarcados.push_back(botao->Text());
-            // No month could be drawn from an empty pool: refuse, as with too few numbers.
-            if (mesesMarcados.empty()) return;
+        for (GameObject* botao : ListaBtnMeses)
+            if (Marcado(botao)) mesesMarcados.push_back(botao->Text());
+        // Too few numbers, or (Dia de Sorte) no month, from which none could be drawn: the
+        // draw does not start, and the user is told what is missing.
+        if (!FaltaParaSortear().empty()) {
+            MostrarFalta();
+            return;
         }
         for (GameObject* botao : ListaBotoes)
             if (Marcado(botao)) ListaNumeros.push_back(core::InteiroDoTexto(botao->Text()));

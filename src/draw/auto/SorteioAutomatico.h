@@ -12,6 +12,7 @@
 #include "core/Catalogo.h"
 #include "platform/Audio.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/Routine.h"
 
 namespace varenda {
@@ -98,6 +99,11 @@ public:
     int contadorSelecionados = 0;
     /// Shows `contadorSelecionados`.
     GameObject* numerosSelecionados = nullptr;
+    /// Tells the user, from a refused strategy start on, what the board still lacks; once it
+    /// lacks nothing the label shows again what it showed before.
+    GameObject* avisoEstrategia = nullptr;
+    /// The text colour of `avisoEstrategia` while it says what is missing.
+    Color corAviso = Color::Hex(0xF2C230);
 
     /// Hides the number board and every ball.
     void Awake() override;
@@ -129,10 +135,14 @@ public:
     const MembroSorteio& Membro() const { return *membro_; }
     /// The least number of marks for a strategy draw.
     int MinimoEstrategia() const;
+    /// What a strategy draw still lacks, in the words the user is told ("Marque mais 3 números
+    /// para sortear (mínimo 15)"); empty when the marks on the board are enough to start.
+    std::string FaltaParaSortear() const;
 
 private:
     int ContarMarcados() const;
     bool SorteiaMes() const;
+    void MostrarFalta();
 
     const MembroSorteio* membro_;
     const core::Modalidade* modalidade_;
@@ -140,6 +150,11 @@ private:
     /// This completion has been written; cleared whenever the game is not complete.
     bool salvo_ = false;
     bool falhaRegistrada_ = false;
+    /// A strategy start was refused and the notice still says what is missing.
+    bool avisando_ = false;
+    /// What `avisoEstrategia` showed before the notice.
+    std::string textoAntesDoAviso_;
+    Color corAntesDoAviso_;
 };
 
 // The member classes, by which the five screens create their draw.

@@ -59,6 +59,8 @@ public:
 
     /// Loads this game's globe screen again: a fresh globe and an empty list.
     void Resetar();
+    /// The completed draw has been written to its file.
+    bool Salvo() const { return salvo_; }
 
     /// The saved game once the draw is complete: its first numbers, ascending; empty before.
     std::vector<int> JogoOrdenado() const;

@@ -400,6 +400,25 @@ GameObject& MontarControles(Scene& scene, globe::GloboController& globo, globe::
     return controles;
 }
 
+/// Words the exit confirmation's question as the draw stands: only a draw begun and not yet
+/// saved is lost by leaving.
+class PerguntaAoSair : public Component {
+public:
+    PerguntaAoSair(const globe::ContadorSorteados& contador, GameObject& pergunta)
+        : contador_(contador), pergunta_(pergunta) {}
+    void Update() override { pergunta_.SetText(Texto()); }
+    void Start() override { Update(); }
+
+private:
+    std::string Texto() const {
+        if (contador_.Salvo()) return "Deseja sair do globo? Seu jogo já está salvo.";
+        if (!contador_.ListaSorteados.empty()) return "Deseja sair do globo? O sorteio em andamento será perdido.";
+        return "Deseja sair do globo?";
+    }
+    const globe::ContadorSorteados& contador_;
+    GameObject& pergunta_;
+};
+
 }  // namespace
 
 void LigarMistura(bool ligada) { gMistura = ligada; }
@@ -497,7 +516,7 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     dica.JogoSalvo->SetActive(false);
 
     controlador.MenuSair = &ui::Confirmation(
-        scene, "MenuSair", "Deseja sair do globo? O sorteio em andamento será perdido.", "SairSim", "Sair",
+        scene, "MenuSair", "Deseja sair do globo?", "SairSim", "Sair",
         [&controlador] { controlador.SairSim(); }, "SairNao", "Ficar", [&controlador] { controlador.SairNao(); });
 
     g.globo = &globo;
@@ -527,6 +546,8 @@ void MontarCasas(Scene& scene, globe::ContadorSorteados& contador, Color cor, co
     GameObject& reset = ui::Button(scene, "Reset", nullptr, {160, layout.yControles + 30, 400, 110}, "Novo Sorteio",
                                    [&contador] { contador.Resetar(); }, theme::kAccent, Color::Hex(0x101820));
     contador.Reset = &reset;
+    if (GameObject* pergunta = scene.Find("MenuSairPergunta"))
+        scene.Create("PerguntaAoSair").AddComponent<PerguntaAoSair>(contador, *pergunta);
 }
 
 GameObject& MontarSorteados(Scene& scene, const std::string& nome, const Layout& layout) {

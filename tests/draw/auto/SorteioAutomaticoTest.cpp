@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MenuSair.h"
 #include "draw/auto/SorteioAutomatico.h"
 #include "support/TestApp.h"
 
@@ -201,8 +202,10 @@ TEST_P(CadaTela, StrategyDrawNeedsTheLeastMarksAndThenDrawsOnlyMarkedNumbers) {
         std::to_string(tela.minimoMarcas - 1) + (tela.controle == Tela::Fixo ? " / 50" : "");
     EXPECT_EQ(app.Text("numerosSelecionados"), contagem);
 
-    // One mark too few: nothing happens.
+    // One mark too few: the draw does not start, and the board says what is missing.
     app.Press("BtnIniciar");
+    EXPECT_EQ(app.Text("CartelaDica"),
+              "Marque mais 1 número para sortear (mínimo " + std::to_string(tela.minimoMarcas) + ")");
     app.Wait(1.0);
     EXPECT_TRUE(app.Shown("BtnIniciar"));
     EXPECT_TRUE(app.Shown("selecioadorNumeros"));
@@ -223,6 +226,47 @@ TEST_P(CadaTela, StrategyDrawNeedsTheLeastMarksAndThenDrawsOnlyMarkedNumbers) {
     EXPECT_EQ(app.ReadData(tela.file).value_or("(no file)"),
               TextoEsperado(tela.jogoNome, marcados, tela.comMes ? "SET" : ""));
     EXPECT_FALSE(app.LogHas("zero"));  // LotoMania logs it only while building the full pool
+}
+
+TEST_P(CadaTela, AStrategyStartWithTooFewMarksSaysHowManyMoreAreNeeded) {
+    const Tela& tela = GetParam();
+    TestApp app(tela.screen);
+    app.Frames(1);
+    app.Press("BtnEstrategia");
+    const std::string dica = app.Text("CartelaDica");
+    const Color cor = app.Find("CartelaDica").GetColor();
+    const std::string minimo = " para sortear (mínimo " + std::to_string(tela.minimoMarcas) + ")";
+    int marcados = 0;
+    auto marcar = [&](int quantos) {
+        for (int i = 0; i < quantos; ++i) app.Press("ListaBotoes[" + std::to_string(++marcados) + "]");
+        app.Frames(1);
+    };
+    marcar(tela.minimoMarcas - 3);
+    EXPECT_EQ(app.Text("CartelaDica"), dica) << "no notice before the user asks to draw";
+
+    app.Press("BtnIniciar");
+    EXPECT_FALSE(Sorteio(app).iniciar);
+    EXPECT_EQ(app.Text("CartelaDica"), tela.comMes ? "Marque mais 3 números e pelo menos um mês para sortear"
+                                                   : "Marque mais 3 números" + minimo);
+    EXPECT_NE(app.Find("CartelaDica").GetColor(), cor);
+
+    // The notice follows the marks.
+    marcar(2);
+    EXPECT_EQ(app.Text("CartelaDica"), tela.comMes ? "Marque mais 1 número e pelo menos um mês para sortear"
+                                                   : "Marque mais 1 número" + minimo);
+    marcar(1);
+    if (tela.comMes) {
+        EXPECT_EQ(app.Text("CartelaDica"), "Marque pelo menos um mês para sortear");
+        app.Press("BtnIniciar");
+        EXPECT_FALSE(Sorteio(app).iniciar);
+        app.Press("ListaBtnMeses[3]");
+        app.Frames(1);
+    }
+    // Nothing is missing: the hint is back as it was, and the draw starts.
+    EXPECT_EQ(app.Text("CartelaDica"), dica);
+    EXPECT_EQ(app.Find("CartelaDica").GetColor(), cor);
+    app.Press("BtnIniciar");
+    EXPECT_TRUE(Sorteio(app).iniciar);
 }
 
 TEST_P(CadaTela, BoardButtonsToggleGreenAndCountEvenWithStrategyOff) {
@@ -434,6 +478,7 @@ TEST(SorteioAutomatico, DiadeSorteStrategyWithoutAMonthDoesNotStart) {
     app.Press("BtnEstrategia");
     for (int i = 1; i <= 15; ++i) app.Press("ListaBotoes[" + std::to_string(2 * i) + "]");
     app.Press("BtnIniciar");
+    EXPECT_EQ(app.Text("CartelaDica"), "Marque pelo menos um mês para sortear");
     app.Wait(1.0);
     EXPECT_TRUE(app.Shown("BtnIniciar"));
     EXPECT_EQ(BolasVisiveis(app), 0);
@@ -490,9 +535,14 @@ TEST(SorteioAutomatico, RestartGivesAFreshDrawOnTheSameScreen) {
 
 TEST(SorteioAutomatico, ExitButtonsLeadToTheMenus) {
     {
+        // "<" is the back key: it asks first, and the operation Voltar still opens the main menu.
         TestApp app("SorteioAutomaticoQuina");
         app.Frames(1);
         app.Press("Voltar");
+        EXPECT_EQ(app.engine().CurrentSceneName(), "SorteioAutomaticoQuina");
+        EXPECT_TRUE(app.Shown("ExitMenu"));
+        app.Component<core::MenuSair>()->Voltar();
+        app.Frames(1);
         EXPECT_EQ(app.engine().CurrentSceneName(), "Menu");
     }
     {

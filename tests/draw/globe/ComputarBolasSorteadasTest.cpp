@@ -163,6 +163,27 @@ TEST_F(Contador, AFailedWriteIsTriedAgainInEveryFrameUntilItSucceeds) {
     EXPECT_EQ(g->app.ReadData("/LoteriaMegaSenaGlobo.json"), "outro");
 }
 
+TEST_F(Contador, TheExitQuestionSaysADrawIsLostOnlyWhileItIsBegunAndUnsaved) {
+    const std::string pergunta = "Deseja sair do globo?";
+    const std::string perdido = pergunta + " O sorteio em andamento será perdido.";
+    const std::string salvo = pergunta + " Seu jogo já está salvo.";
+    Abrir("LotoFacilGlobo");
+    const std::string caminho = g->app.DataPath() + "/LoteriaLotoFacilGlobo.json";
+    std::filesystem::create_directory(caminho);  // the first writes fail
+    g->app.Back();
+    ASSERT_TRUE(g->app.Shown("MenuSair"));
+    EXPECT_EQ(g->app.Text("MenuSairPergunta"), pergunta);
+    Sorteia({3, 9});
+    EXPECT_EQ(g->app.Text("MenuSairPergunta"), perdido);
+    Sorteia({1, 2, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15});
+    ASSERT_TRUE(g->app.Shown("Reset"));
+    EXPECT_EQ(g->app.Text("MenuSairPergunta"), perdido) << "complete, but not in its file yet";
+    std::filesystem::remove(caminho);
+    g->app.Frames(2);
+    ASSERT_TRUE(g->app.ReadData("/LoteriaLotoFacilGlobo.json"));
+    EXPECT_EQ(g->app.Text("MenuSairPergunta"), salvo);
+}
+
 TEST_F(Contador, NewDrawReloadsTheScreenAndKeepsTheFile) {
     Abrir("MegaSenaGlobo");
     Sorteia({1, 2, 3, 4, 5, 6});

@@ -149,8 +149,7 @@ TEST_F(Tela, BackAsksBeforeLeavingForTheGlobeMenu) {
     g.app.Press("SairNao");
     EXPECT_FALSE(g.app.Shown("MenuSair"));
     EXPECT_EQ(g.app.scene().Name(), "MegaSenaGlobo");
-    g.app.Press("Voltar");  // the on-screen back button: the back input of the next frame
-    g.app.Frames(1);
+    g.app.Press("Voltar");  // the on-screen back button is the back key, in the same frame
     EXPECT_TRUE(g.app.Shown("MenuSair"));
     g.app.Press("SairSim");
     EXPECT_EQ(g.app.scene().Name(), "GlobodaSorte");
