@@ -157,8 +157,9 @@ void BuildBox(MeshBuilder& b) {
         }
 }
 
-// A cylinder of diameter 1 and length 1 along Y, or along X when `alongX`.
-void BuildCylinder(MeshBuilder& b, int segments, bool alongX) {
+// A cylinder of diameter 1 and length 1 along Y, or along X when `alongX`: its side first, then
+// its two ends. Returns how many indices the side has.
+int BuildCylinder(MeshBuilder& b, int segments, bool alongX) {
     auto place = [alongX](Vec3 v) { return alongX ? Vec3{v.y, -v.x, v.z} : v; };
     std::vector<std::uint32_t> bottom, top;
     for (int s = 0; s <= segments; ++s) {
@@ -167,7 +168,9 @@ void BuildCylinder(MeshBuilder& b, int segments, bool alongX) {
         bottom.push_back(b.Add(place(Vec3{n.x * 0.5f, -0.5f, n.z * 0.5f}), place(n)));
         top.push_back(b.Add(place(Vec3{n.x * 0.5f, 0.5f, n.z * 0.5f}), place(n)));
     }
+    const std::size_t before = b.indices->size();
     for (int s = 0; s < segments; ++s) b.Quad(bottom[s], bottom[s + 1], top[s + 1], top[s]);
+    const int side = static_cast<int>(b.indices->size() - before);
     for (float y : {-0.5f, 0.5f}) {
         Vec3 n = place(Vec3{0, y * 2, 0});
         std::uint32_t centre = b.Add(place(Vec3{0, y, 0}), n);
@@ -178,6 +181,7 @@ void BuildCylinder(MeshBuilder& b, int segments, bool alongX) {
         }
         for (int s = 0; s < segments; ++s) b.Triangle(centre, rim[s], rim[s + 1]);
     }
+    return side;
 }
 
 // Shader bodies; Compile puts the header of the OpenGL in use (Gl.h) in front of each.
@@ -201,19 +205,23 @@ void main() {
 }
 )";
 
+// One source for the four kinds of surface, compiled once per kind (a software rasteriser runs
+// every branch of a shader for every pixel, so each kind gets only the work it needs):
+// SURFACE_DRUM_SIDE and SURFACE_DRUM_CAP the see-through drum's side and ends (axis along local
+// X), SURFACE_BALL a sphere with its number on round badges, SURFACE_FACES a solid with its label
+// on flat faces, and none of them a plain lit solid (a sphere shinier than the rest).
 const char* kFragmentShader = R"(in vec3 vNormalView;
 in vec3 vPosView;
 in vec3 vLocalPos;
 in vec3 vLocalNormal;
 uniform vec4 uColor;
-uniform int uStyle;        // 0 solid, 1 see-through drum (axis along local X)
-uniform int uDecal;        // 0 none, 1 round badges on a sphere, 2 flat faces
 uniform sampler2D uFont;
 uniform int uGlyphCount;
 uniform vec4 uGlyphQuad[4]; // glyph boxes in badge space, -1 to 1, y down
 uniform vec4 uGlyphUv[4];
 uniform vec4 uLabelColor;
 uniform vec3 uLight;        // towards the light, in view space
+uniform vec2 uShine;        // a plain solid's shininess and specular strength
 out vec4 fragColor;
 
 float Line(float distance, float halfWidth, float pixel) {
@@ -258,54 +266,54 @@ void main() {
     vec3 base = clamp(uColor.rgb, 0.0, 1.0);
     float alpha = clamp(uColor.a, 0.0, 1.0);
 
-    if (uStyle == 1) {
-        vec3 p = vLocalPos;
-        float wire = 0.0;
-        if (abs(vLocalNormal.x) < 0.5) {
-            float around = (atan(p.z, p.y) / 6.2831853 + 0.5) * 16.0;
-            float along = (p.x + 0.5) * 4.0;
-            wire = max(Line(abs(fract(around + 0.5) - 0.5), 0.05, fwidth(around)),
-                       Line(abs(fract(along + 0.5) - 0.5), 0.03, fwidth(along)));
-        } else {
-            float r = length(p.yz) * 2.0;
-            float spoke = (atan(p.z, p.y) / 6.2831853 + 0.5) * 8.0;
-            float ring = r * 3.0;
-            wire = max(Line(abs(fract(ring + 0.5) - 0.5), 0.04, fwidth(ring)),
-                       Line(abs(fract(spoke + 0.5) - 0.5), 0.04 / max(r, 0.05), fwidth(spoke)));
-        }
-        float facing = abs(dot(n, normalize(-vPosView)));
-        float glass = (0.10 + 0.35 * pow(1.0 - facing, 2.0)) * alpha;
-        vec3 metal = Shade(mix(base, vec3(1.0), 0.45), n, 24.0, 0.6);
-        vec3 pane = Shade(base, n, 64.0, 0.8);
-        fragColor = vec4(mix(pane, metal, wire), mix(glass, 0.9 * alpha, wire));
-        return;
+#if defined(SURFACE_DRUM_SIDE) || defined(SURFACE_DRUM_CAP)
+    vec3 p = vLocalPos;
+#if defined(SURFACE_DRUM_SIDE)
+    float around = (atan(p.z, p.y) / 6.2831853 + 0.5) * 16.0;
+    float along = (p.x + 0.5) * 4.0;
+    float wire = max(Line(abs(fract(around + 0.5) - 0.5), 0.05, fwidth(around)),
+                     Line(abs(fract(along + 0.5) - 0.5), 0.03, fwidth(along)));
+#else
+    float r = length(p.yz) * 2.0;
+    float spoke = (atan(p.z, p.y) / 6.2831853 + 0.5) * 8.0;
+    float ring = r * 3.0;
+    float wire = max(Line(abs(fract(ring + 0.5) - 0.5), 0.04, fwidth(ring)),
+                     Line(abs(fract(spoke + 0.5) - 0.5), 0.04 / max(r, 0.05), fwidth(spoke)));
+#endif
+    float facing = abs(dot(n, normalize(-vPosView)));
+    float glass = (0.10 + 0.35 * pow(1.0 - facing, 2.0)) * alpha;
+    vec3 metal = Shade(mix(base, vec3(1.0), 0.45), n, 24.0, 0.6);
+    vec3 pane = Shade(base, n, 64.0, 0.8);
+    fragColor = vec4(mix(pane, metal, wire), mix(glass, 0.9 * alpha, wire));
+#elif defined(SURFACE_BALL)
+    vec3 ln = normalize(vLocalNormal);
+    vec2 p = BadgeCoord(ln, ln) / 0.5;
+    float r = length(p);
+    float pixel = fwidth(r);
+    float badge = 1.0 - smoothstep(1.0 - pixel, 1.0 + pixel, r);
+    // A dark number sits on a light round badge; a light one straight on the ball.
+    float labelLight = dot(clamp(uLabelColor.rgb, 0.0, 1.0), vec3(0.3, 0.59, 0.11));
+    if (labelLight < 0.5) base = mix(base, mix(base, vec3(1.0), 0.92), badge);
+    if (r < 1.0) base = mix(base, clamp(uLabelColor.rgb, 0.0, 1.0), GlyphCoverage(p) * uLabelColor.a);
+    fragColor = vec4(Shade(base, n, 60.0, 0.55), alpha);
+#elif defined(SURFACE_FACES)
+    vec3 ln = normalize(vLocalNormal);
+    if (max(abs(ln.x), max(abs(ln.y), abs(ln.z))) > 0.99) {
+        vec2 p = BadgeCoord(ln, vLocalPos) * 2.0;
+        base = mix(base, clamp(uLabelColor.rgb, 0.0, 1.0), GlyphCoverage(p) * uLabelColor.a);
     }
-
-    if (uDecal != 0 && uGlyphCount > 0) {
-        vec3 ln = normalize(vLocalNormal);
-        if (uDecal == 1) {
-            vec2 p = BadgeCoord(ln, ln) / 0.5;
-            float r = length(p);
-            float pixel = fwidth(r);
-            float badge = 1.0 - smoothstep(1.0 - pixel, 1.0 + pixel, r);
-            // A dark number sits on a light round badge; a light one straight on the ball.
-            float labelLight = dot(clamp(uLabelColor.rgb, 0.0, 1.0), vec3(0.3, 0.59, 0.11));
-            if (labelLight < 0.5) base = mix(base, mix(base, vec3(1.0), 0.92), badge);
-            if (r < 1.0) base = mix(base, clamp(uLabelColor.rgb, 0.0, 1.0), GlyphCoverage(p) * uLabelColor.a);
-        } else if (uDecal == 2 && max(abs(ln.x), max(abs(ln.y), abs(ln.z))) > 0.99) {
-            vec2 p = BadgeCoord(ln, vLocalPos) * 2.0;
-            base = mix(base, clamp(uLabelColor.rgb, 0.0, 1.0), GlyphCoverage(p) * uLabelColor.a);
-        }
-    }
-    float shininess = uDecal == 1 ? 60.0 : 24.0;
-    fragColor = vec4(Shade(base, n, shininess, uDecal == 1 ? 0.55 : 0.25), alpha);
+    fragColor = vec4(Shade(base, n, 24.0, 0.25), alpha);
+#else
+    fragColor = vec4(Shade(base, n, uShine.x, uShine.y), alpha);
+#endif
 }
 )";
 
-std::uint32_t Compile(GLenum kind, const char* source) {
+// Compiles `source` after the header of the OpenGL in use and `defines` (whole lines).
+std::uint32_t Compile(GLenum kind, const char* defines, const char* source) {
     GLuint shader = glCreateShader(kind);
-    const char* parts[2] = {gl::kShaderHeader, source};
-    glShaderSource(shader, 2, parts, nullptr);
+    const char* parts[3] = {gl::kShaderHeader, defines, source};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -342,7 +350,8 @@ Renderer3D::~Renderer3D() {
         if (m->vbo) glDeleteBuffers(1, &m->vbo);
         if (m->ibo) glDeleteBuffers(1, &m->ibo);
     }
-    if (program_) glDeleteProgram(program_);
+    for (Program& p : programs_)
+        if (p.id) glDeleteProgram(p.id);
 }
 
 Renderer3D::Mesh Renderer3D::Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices) {
@@ -366,35 +375,48 @@ Renderer3D::Mesh Renderer3D::Upload(const std::vector<Vertex>& vertices, const s
     return mesh;
 }
 
-bool Renderer3D::Init() {
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vs || !fs) return false;
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
+bool Renderer3D::Build(Program& program, const char* defines) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, "", kVertexShader);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, defines, kFragmentShader);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return false;
+    }
+    const GLuint id = glCreateProgram();
+    program.id = id;
+    glAttachShader(id, vs);
+    glAttachShader(id, fs);
+    glLinkProgram(id);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
     if (!ok) {
         std::fprintf(stderr, "varenda: 3D shaders do not link\n");
         return false;
     }
-    uModel_ = glGetUniformLocation(program_, "uModel");
-    uView_ = glGetUniformLocation(program_, "uView");
-    uProj_ = glGetUniformLocation(program_, "uProj");
-    uNormal_ = glGetUniformLocation(program_, "uNormal");
-    uColor_ = glGetUniformLocation(program_, "uColor");
-    uStyle_ = glGetUniformLocation(program_, "uStyle");
-    uDecal_ = glGetUniformLocation(program_, "uDecal");
-    uFont_ = glGetUniformLocation(program_, "uFont");
-    uGlyphCount_ = glGetUniformLocation(program_, "uGlyphCount");
-    uGlyphQuad_ = glGetUniformLocation(program_, "uGlyphQuad");
-    uGlyphUv_ = glGetUniformLocation(program_, "uGlyphUv");
-    uLabelColor_ = glGetUniformLocation(program_, "uLabelColor");
-    uLight_ = glGetUniformLocation(program_, "uLight");
+    program.uModel = glGetUniformLocation(id, "uModel");
+    program.uView = glGetUniformLocation(id, "uView");
+    program.uProj = glGetUniformLocation(id, "uProj");
+    program.uNormal = glGetUniformLocation(id, "uNormal");
+    program.uColor = glGetUniformLocation(id, "uColor");
+    program.uFont = glGetUniformLocation(id, "uFont");
+    program.uGlyphCount = glGetUniformLocation(id, "uGlyphCount");
+    program.uGlyphQuad = glGetUniformLocation(id, "uGlyphQuad");
+    program.uGlyphUv = glGetUniformLocation(id, "uGlyphUv");
+    program.uLabelColor = glGetUniformLocation(id, "uLabelColor");
+    program.uLight = glGetUniformLocation(id, "uLight");
+    program.uShine = glGetUniformLocation(id, "uShine");
+    return true;
+}
+
+bool Renderer3D::Init() {
+    const char* defines[] = {"", "#define SURFACE_BALL 1\n", "#define SURFACE_FACES 1\n",
+                             "#define SURFACE_DRUM_SIDE 1\n", "#define SURFACE_DRUM_CAP 1\n"};
+    static_assert(std::size(defines) == static_cast<std::size_t>(Surface::Count));
+    for (std::size_t i = 0; i < programs_.size(); ++i)
+        if (!Build(programs_[i], defines[i])) return false;
 
     auto build = [this](auto&& fill) {
         std::vector<Vertex> vertices;
@@ -406,7 +428,9 @@ bool Renderer3D::Init() {
     sphere_ = build([](MeshBuilder& b) { BuildSphere(b, 24, 36); });
     box_ = build([](MeshBuilder& b) { BuildBox(b); });
     cylinder_ = build([](MeshBuilder& b) { BuildCylinder(b, 40, false); });
-    drum_ = build([](MeshBuilder& b) { BuildCylinder(b, 64, true); });
+    int drumSide = 0;
+    drum_ = build([&drumSide](MeshBuilder& b) { drumSide = BuildCylinder(b, 64, true); });
+    drum_.sideIndexCount = drumSide;
     return true;
 }
 
@@ -414,7 +438,7 @@ void Renderer3D::Draw(const Scene& scene, const Camera& camera, PixelRect viewpo
                       const ImFont* labelFont, std::uint32_t fontTexture) {
     drawn_ = 0;
     const int width = viewport.w, height = viewport.h;
-    if (!program_ || width <= 0 || height <= 0 || clip.w <= 0 || clip.h <= 0) return;
+    if (!programs_[0].id || width <= 0 || height <= 0 || clip.w <= 0 || clip.h <= 0) return;
 
     struct Item {
         const GameObject* object;
@@ -446,10 +470,11 @@ void Renderer3D::Draw(const Scene& scene, const Camera& camera, PixelRect viewpo
         items.push_back({&o, translate * rotation * scale, rotation, s, viewPos.at(2, 3), transparent});
     }
     if (items.empty()) return;
-    // Opaque objects first; see-through ones after them, farthest first.
+    // Opaque objects first, nearest first, so that the depth test spares the shading of what
+    // they hide; see-through ones after them, farthest first.
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.transparent != b.transparent) return !a.transparent;
-        return a.transparent && a.depth < b.depth;
+        return a.transparent ? a.depth < b.depth : a.depth > b.depth;
     });
 
     glViewport(viewport.x, viewport.y, width, height);
@@ -465,16 +490,25 @@ void Renderer3D::Draw(const Scene& scene, const Camera& camera, PixelRect viewpo
     glFrontFace(camera.mirrored ? GL_CW : GL_CCW);
     glDisable(GL_BLEND);
 
-    glUseProgram(program_);
-    glUniformMatrix4fv(uView_, 1, GL_FALSE, view.m.data());
-    glUniformMatrix4fv(uProj_, 1, GL_FALSE, proj.m.data());
-    // The light comes from above, a little to the left, and from the viewer's side.
-    glUniform3f(uLight_, -0.35f, 0.75f, 0.6f);
+    for (const Program& p : programs_) {
+        glUseProgram(p.id);
+        glUniformMatrix4fv(p.uView, 1, GL_FALSE, view.m.data());
+        glUniformMatrix4fv(p.uProj, 1, GL_FALSE, proj.m.data());
+        // The light comes from above, a little to the left, and from the viewer's side.
+        glUniform3f(p.uLight, -0.35f, 0.75f, 0.6f);
+        glUniform1i(p.uFont, 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, fontTexture);
-    glUniform1i(uFont_, 0);
 
     bool blending = false;
+    const Program* current = nullptr;
+    auto use = [&current, this](Surface surface) -> const Program& {
+        const Program& p = programs_[static_cast<int>(surface)];
+        if (current != &p) glUseProgram(p.id);
+        current = &p;
+        return p;
+    };
     for (const Item& item : items) {
         const RenderDesc& d = *item.object->render;
         if (item.transparent && !blending) {
@@ -483,22 +517,40 @@ void Renderer3D::Draw(const Scene& scene, const Camera& camera, PixelRect viewpo
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        glUniformMatrix4fv(uModel_, 1, GL_FALSE, item.model.m.data());
         // Normals: the view's and the object's rotation, with the inverse of the object's scale.
         Mat4 vr = view * item.rotation;
         float normal[9];
         const float inv[3] = {1 / item.scale.x, 1 / item.scale.y, 1 / item.scale.z};
         for (int col = 0; col < 3; ++col)
             for (int row = 0; row < 3; ++row) normal[col * 3 + row] = vr.at(row, col) * inv[col];
-        glUniformMatrix3fv(uNormal_, 1, GL_FALSE, normal);
-        glUniform4f(uColor_, d.color.r, d.color.g, d.color.b, d.color.a);
-        glUniform1i(uStyle_, d.mesh == MeshKind::Drum ? 1 : 0);
+        auto place = [&](const Program& p) {
+            glUniformMatrix4fv(p.uModel, 1, GL_FALSE, item.model.m.data());
+            glUniformMatrix3fv(p.uNormal, 1, GL_FALSE, normal);
+            glUniform4f(p.uColor, d.color.r, d.color.g, d.color.b, d.color.a);
+        };
+
+        if (d.mesh == MeshKind::Drum) {
+            // The far side of the cage first, then the near side over it; each the side, then
+            // the ends, as the mesh lays them out.
+            glBindVertexArray(drum_.vao);
+            for (GLenum cull : {GL_FRONT, GL_BACK}) {
+                glCullFace(cull);
+                place(use(Surface::DrumSide));
+                glDrawElements(GL_TRIANGLES, drum_.sideIndexCount, GL_UNSIGNED_INT, nullptr);
+                place(use(Surface::DrumCap));
+                glDrawElements(GL_TRIANGLES, drum_.indexCount - drum_.sideIndexCount, GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(static_cast<std::uintptr_t>(drum_.sideIndexCount) *
+                                                       sizeof(std::uint32_t)));
+            }
+            ++drawn_;
+            continue;
+        }
 
         int glyphs = 0;
-        if (!d.label.empty() && labelFont && d.mesh != MeshKind::Drum) {
+        float quads[16], uvs[16];
+        if (!d.label.empty() && labelFont) {
             unsigned codes[4];
             int count = DecodeLabel(d.label, codes);
-            float quads[16], uvs[16];
             float pen = 0, minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
             for (int i = 0; i < count; ++i) {
                 const ImFontGlyph* g = labelFont->FindGlyph(static_cast<ImWchar>(codes[i]));
@@ -520,27 +572,25 @@ void Renderer3D::Draw(const Scene& scene, const Camera& camera, PixelRect viewpo
                     quads[i] = (quads[i] - cx) * fit;
                     quads[i + 1] = (quads[i + 1] - cy) * fit;
                 }
-                glUniform4fv(uGlyphQuad_, glyphs, quads);
-                glUniform4fv(uGlyphUv_, glyphs, uvs);
             } else {
                 glyphs = 0;
             }
         }
-        glUniform1i(uGlyphCount_, glyphs);
-        glUniform4f(uLabelColor_, d.labelColor.r, d.labelColor.g, d.labelColor.b, d.labelColor.a);
-        glUniform1i(uDecal_, d.mesh == MeshKind::Sphere ? 1 : 2);
-
-        const Mesh& mesh = d.mesh == MeshKind::Sphere     ? sphere_
-                           : d.mesh == MeshKind::Box      ? box_
-                           : d.mesh == MeshKind::Cylinder ? cylinder_
-                                                          : drum_;
-        glBindVertexArray(mesh.vao);
-        if (d.mesh == MeshKind::Drum) {
-            // The far side of the cage first, then the near side over it.
-            glCullFace(GL_FRONT);
-            glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-            glCullFace(GL_BACK);
+        const bool sphere = d.mesh == MeshKind::Sphere;
+        const Program& p = use(glyphs == 0 ? Surface::Plain : sphere ? Surface::Ball : Surface::Faces);
+        place(p);
+        if (glyphs > 0) {
+            glUniform4fv(p.uGlyphQuad, glyphs, quads);
+            glUniform4fv(p.uGlyphUv, glyphs, uvs);
+            glUniform1i(p.uGlyphCount, glyphs);
+            glUniform4f(p.uLabelColor, d.labelColor.r, d.labelColor.g, d.labelColor.b, d.labelColor.a);
+        } else {
+            // A sphere is shinier than the other solids.
+            glUniform2f(p.uShine, sphere ? 60.0f : 24.0f, sphere ? 0.55f : 0.25f);
         }
+
+        const Mesh& mesh = sphere ? sphere_ : d.mesh == MeshKind::Box ? box_ : cylinder_;
+        glBindVertexArray(mesh.vao);
         glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
         ++drawn_;
     }

@@ -4,6 +4,7 @@
 // object in the app's bold font.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,16 +53,24 @@ private:
     struct Mesh {
         std::uint32_t vao = 0, vbo = 0, ibo = 0;
         int indexCount = 0;
+        /// Of a cylinder: the first indices, its side; the ends follow.
+        int sideIndexCount = 0;
     };
     Mesh Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
 
-    std::uint32_t program_ = 0;
+    /// The kinds of surface, each drawn by its own build of the shader.
+    enum class Surface { Plain, Ball, Faces, DrumSide, DrumCap, Count };
+    struct Program {
+        std::uint32_t id = 0;
+        // Uniform locations.
+        int uModel = -1, uView = -1, uProj = -1, uNormal = -1, uColor = -1, uFont = -1, uGlyphCount = -1,
+            uGlyphQuad = -1, uGlyphUv = -1, uLabelColor = -1, uLight = -1, uShine = -1;
+    };
+    bool Build(Program& program, const char* define);
+
+    std::array<Program, static_cast<int>(Surface::Count)> programs_{};
     Mesh sphere_, box_, cylinder_, drum_;
     int drawn_ = 0;
-
-    // Uniform locations.
-    int uModel_ = -1, uView_ = -1, uProj_ = -1, uNormal_ = -1, uColor_ = -1, uStyle_ = -1, uDecal_ = -1,
-        uFont_ = -1, uGlyphCount_ = -1, uGlyphQuad_ = -1, uGlyphUv_ = -1, uLabelColor_ = -1, uLight_ = -1;
 };
 
 }  // namespace varenda::frontend
