@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "AdPainter.h"
 #include "CanvasLayout.h"
@@ -38,6 +39,11 @@ public:
     /// Draws single-sampled from now on (a software rasteriser pays for every sample).
     void DisableMultisampling() { samples_ = 0; }
 
+    /// What a frame draws: only the part of the picture that differs from the last frame (the
+    /// widgets unchanged, only some 3D objects moved), or the whole of it every time.
+    enum class Redraw { Changes, Everything };
+    void SetRedraw(Redraw redraw) { redraw_ = redraw; }
+
     /// The size of the drawing in framebuffer pixels and how many of them make one window pixel.
     struct Size {
         int fbW, fbH;
@@ -55,6 +61,8 @@ public:
 
 private:
     void EnsureTargets(int width, int height);
+    // The part of the framebuffer this frame must draw; empty when the last picture still holds.
+    Renderer3D::PixelRect Damage(int fbW, int fbH, const std::optional<Color>& canvasFill);
     void ReleaseTargets();
     static void Draw3D(const ImDrawList* list, const ImDrawCmd* cmd);
 
@@ -69,6 +77,9 @@ private:
     std::uint32_t msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
     std::uint32_t resolveFbo_ = 0, resolveColor_ = 0, resolveDepth_ = 0;
     bool frameDrawn_ = false;
+    Redraw redraw_ = Redraw::Changes;
+    // The widgets' drawing of the last frame and of this one, byte for byte.
+    std::vector<std::uint8_t> lastWidgets_, widgets_;
 
     // The 3D view requested for this frame, drawn from inside ImGui's draw list.
     struct View3D {

@@ -434,50 +434,128 @@ bool Renderer3D::Init() {
     return true;
 }
 
-void Renderer3D::Draw(const Scene& scene, const Camera& camera, PixelRect viewport, PixelRect clip,
-                      const ImFont* labelFont, std::uint32_t fontTexture) {
-    drawn_ = 0;
-    const int width = viewport.w, height = viewport.h;
-    if (!programs_[0].id || width <= 0 || height <= 0 || clip.w <= 0 || clip.h <= 0) return;
+namespace {
 
-    struct Item {
-        const GameObject* object;
-        Mat4 model;
-        Mat4 rotation;
-        Vec3 scale;
-        float depth;
-        bool transparent;
-    };
+Renderer3D::PixelRect Union(Renderer3D::PixelRect a, Renderer3D::PixelRect b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The framebuffer pixels an object can touch: its mesh's unit cube through `clip` (projection ×
+// view × model) into `viewport`, with a margin for the smoothed edges; the whole viewport when
+// part of it is behind the camera.
+Renderer3D::PixelRect Covers(const Mat4& clip, Renderer3D::PixelRect viewport) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int corner = 0; corner < 8; ++corner) {
+        const float p[3] = {corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f};
+        float c[4];
+        for (int row = 0; row < 4; ++row)
+            c[row] = clip.at(row, 0) * p[0] + clip.at(row, 1) * p[1] + clip.at(row, 2) * p[2] + clip.at(row, 3);
+        if (c[3] < 1e-4f) return viewport;
+        const float x = viewport.x + (c[0] / c[3] * 0.5f + 0.5f) * viewport.w;
+        const float y = viewport.y + (c[1] / c[3] * 0.5f + 0.5f) * viewport.h;
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    constexpr float kMargin = 2;
+    const float limit = 1e7f;  // far outside any framebuffer, and still a whole int
+    const int ix0 = static_cast<int>(std::floor(std::clamp(x0 - kMargin, -limit, limit)));
+    const int iy0 = static_cast<int>(std::floor(std::clamp(y0 - kMargin, -limit, limit)));
+    const int ix1 = static_cast<int>(std::ceil(std::clamp(x1 + kMargin, -limit, limit)));
+    const int iy1 = static_cast<int>(std::ceil(std::clamp(y1 + kMargin, -limit, limit)));
+    return {ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+
+}  // namespace
+
+Renderer3D::PixelRect Renderer3D::Intersect(PixelRect a, PixelRect b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Renderer3D::Look::Same(const Look& o) const {
+    return mesh == o.mesh && model == o.model && color == o.color && labelColor == o.labelColor &&
+           label == o.label && covers == o.covers;
+}
+
+Renderer3D::PixelRect Renderer3D::Prepare(const Scene& scene, const Camera& camera, PixelRect viewport,
+                                          const ImFont* labelFont, std::uint32_t fontTexture) {
+    View& v = next_;
+    v.looks.clear();
+    v.viewport = viewport;
+    v.font = labelFont;
+    v.fontTexture = fontTexture;
+    v.mirrored = camera.mirrored;
+    if (!programs_[0].id || viewport.Empty()) return viewport;
+
     const Mat4 view = LookAt(camera.position, camera.target, camera.up);
     float distance = std::max((camera.target - camera.position).Length(), 0.1f);
-    Mat4 proj = Perspective(std::clamp(camera.fovDegrees, 5.0f, 150.0f), static_cast<float>(width) / height,
-                                  std::max(0.01f, distance * 0.01f), distance * 60 + 20);
+    Mat4 proj = Perspective(std::clamp(camera.fovDegrees, 5.0f, 150.0f), static_cast<float>(viewport.w) / viewport.h,
+                            std::max(0.01f, distance * 0.01f), distance * 60 + 20);
     if (camera.mirrored) proj.at(0, 0) = -proj.at(0, 0);
+    v.view = view.m;
+    v.proj = proj.m;
+    const Mat4 projView = proj * view;
 
-    std::vector<Item> items;
     for (const auto& owned : scene.Objects()) {
         const GameObject& o = *owned;
         if (!o.render || !o.ActiveInHierarchy()) continue;
+        const RenderDesc& d = *o.render;
         Vec3 position = o.transform.Position();
         Mat4 rotation = FromRotation(o.transform.Rotation());
-        Vec3 s = MeshScale(*o.render);
+        Vec3 s = MeshScale(d);
         Mat4 scale = Mat4::Identity();
         scale.at(0, 0) = s.x, scale.at(1, 1) = s.y, scale.at(2, 2) = s.z;
         Mat4 translate = Mat4::Identity();
         translate.at(0, 3) = position.x, translate.at(1, 3) = position.y, translate.at(2, 3) = position.z;
-        Mat4 viewPos = view * translate;
-        bool transparent = o.render->mesh == MeshKind::Drum || o.render->color.a < 0.999f;
-        items.push_back({&o, translate * rotation * scale, rotation, s, viewPos.at(2, 3), transparent});
+        const Mat4 model = translate * rotation * scale;
+        Look look;
+        look.model = model.m;
+        look.rotation = rotation.m;
+        look.scale = s;
+        look.depth = (view * translate).at(2, 3);
+        look.transparent = d.mesh == MeshKind::Drum || d.color.a < 0.999f;
+        look.mesh = d.mesh;
+        look.color = d.color;
+        look.labelColor = d.labelColor;
+        look.label = d.label;
+        look.covers = Covers(projView * model, viewport);
+        v.looks.push_back(std::move(look));
     }
-    if (items.empty()) return;
     // Opaque objects first, nearest first, so that the depth test spares the shading of what
     // they hide; see-through ones after them, farthest first.
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    std::stable_sort(v.looks.begin(), v.looks.end(), [](const Look& a, const Look& b) {
         if (a.transparent != b.transparent) return !a.transparent;
         return a.transparent ? a.depth < b.depth : a.depth > b.depth;
     });
 
-    glViewport(viewport.x, viewport.y, width, height);
+    const View& was = drawnView_;
+    if (!drawnValid_ || was.view != v.view || was.proj != v.proj || was.mirrored != v.mirrored ||
+        !(was.viewport == v.viewport) || was.font != v.font || was.fontTexture != v.fontTexture ||
+        was.looks.size() != v.looks.size())
+        return viewport;
+    // An object that moved or changed repaints where it was and where it is; the drawing order
+    // is compared too, as it decides how see-through objects blend.
+    PixelRect changed;
+    for (std::size_t i = 0; i < v.looks.size(); ++i)
+        if (!v.looks[i].Same(was.looks[i])) changed = Union(changed, Union(v.looks[i].covers, was.looks[i].covers));
+    return Intersect(changed, viewport);
+}
+
+void Renderer3D::Draw(PixelRect clip) {
+    drawn_ = 0;
+    std::swap(drawnView_, next_);
+    drawnValid_ = true;
+    const View& v = drawnView_;
+    if (!programs_[0].id || v.viewport.Empty() || clip.Empty() || v.looks.empty()) return;
+
+    Mat4 view;
+    view.m = v.view;
+    glViewport(v.viewport.x, v.viewport.y, v.viewport.w, v.viewport.h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(clip.x, clip.y, clip.w, clip.h);
     glDepthMask(GL_TRUE);
@@ -487,19 +565,19 @@ void Renderer3D::Draw(const Scene& scene, const Camera& camera, PixelRect viewpo
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     // A mirrored view turns every triangle's winding round.
-    glFrontFace(camera.mirrored ? GL_CW : GL_CCW);
+    glFrontFace(v.mirrored ? GL_CW : GL_CCW);
     glDisable(GL_BLEND);
 
     for (const Program& p : programs_) {
         glUseProgram(p.id);
-        glUniformMatrix4fv(p.uView, 1, GL_FALSE, view.m.data());
-        glUniformMatrix4fv(p.uProj, 1, GL_FALSE, proj.m.data());
+        glUniformMatrix4fv(p.uView, 1, GL_FALSE, v.view.data());
+        glUniformMatrix4fv(p.uProj, 1, GL_FALSE, v.proj.data());
         // The light comes from above, a little to the left, and from the viewer's side.
         glUniform3f(p.uLight, -0.35f, 0.75f, 0.6f);
         glUniform1i(p.uFont, 0);
     }
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, fontTexture);
+    glBindTexture(GL_TEXTURE_2D, v.fontTexture);
 
     bool blending = false;
     const Program* current = nullptr;
@@ -509,8 +587,7 @@ void Renderer3D::Draw(const Scene& scene, const Camera& camera, PixelRect viewpo
         current = &p;
         return p;
     };
-    for (const Item& item : items) {
-        const RenderDesc& d = *item.object->render;
+    for (const Look& item : v.looks) {
         if (item.transparent && !blending) {
             blending = true;
             glEnable(GL_BLEND);
@@ -518,18 +595,20 @@ void Renderer3D::Draw(const Scene& scene, const Camera& camera, PixelRect viewpo
             glDepthMask(GL_FALSE);
         }
         // Normals: the view's and the object's rotation, with the inverse of the object's scale.
-        Mat4 vr = view * item.rotation;
+        Mat4 rotation;
+        rotation.m = item.rotation;
+        Mat4 vr = view * rotation;
         float normal[9];
         const float inv[3] = {1 / item.scale.x, 1 / item.scale.y, 1 / item.scale.z};
         for (int col = 0; col < 3; ++col)
             for (int row = 0; row < 3; ++row) normal[col * 3 + row] = vr.at(row, col) * inv[col];
         auto place = [&](const Program& p) {
-            glUniformMatrix4fv(p.uModel, 1, GL_FALSE, item.model.m.data());
+            glUniformMatrix4fv(p.uModel, 1, GL_FALSE, item.model.data());
             glUniformMatrix3fv(p.uNormal, 1, GL_FALSE, normal);
-            glUniform4f(p.uColor, d.color.r, d.color.g, d.color.b, d.color.a);
+            glUniform4f(p.uColor, item.color.r, item.color.g, item.color.b, item.color.a);
         };
 
-        if (d.mesh == MeshKind::Drum) {
+        if (item.mesh == MeshKind::Drum) {
             // The far side of the cage first, then the near side over it; each the side, then
             // the ends, as the mesh lays them out.
             glBindVertexArray(drum_.vao);
@@ -548,12 +627,12 @@ void Renderer3D::Draw(const Scene& scene, const Camera& camera, PixelRect viewpo
 
         int glyphs = 0;
         float quads[16], uvs[16];
-        if (!d.label.empty() && labelFont) {
+        if (!item.label.empty() && v.font) {
             unsigned codes[4];
-            int count = DecodeLabel(d.label, codes);
+            int count = DecodeLabel(item.label, codes);
             float pen = 0, minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
             for (int i = 0; i < count; ++i) {
-                const ImFontGlyph* g = labelFont->FindGlyph(static_cast<ImWchar>(codes[i]));
+                const ImFontGlyph* g = v.font->FindGlyph(static_cast<ImWchar>(codes[i]));
                 if (!g) continue;
                 float* q = quads + glyphs * 4;
                 q[0] = pen + g->X0, q[1] = g->Y0, q[2] = pen + g->X1, q[3] = g->Y1;
@@ -576,20 +655,20 @@ void Renderer3D::Draw(const Scene& scene, const Camera& camera, PixelRect viewpo
                 glyphs = 0;
             }
         }
-        const bool sphere = d.mesh == MeshKind::Sphere;
+        const bool sphere = item.mesh == MeshKind::Sphere;
         const Program& p = use(glyphs == 0 ? Surface::Plain : sphere ? Surface::Ball : Surface::Faces);
         place(p);
         if (glyphs > 0) {
             glUniform4fv(p.uGlyphQuad, glyphs, quads);
             glUniform4fv(p.uGlyphUv, glyphs, uvs);
             glUniform1i(p.uGlyphCount, glyphs);
-            glUniform4f(p.uLabelColor, d.labelColor.r, d.labelColor.g, d.labelColor.b, d.labelColor.a);
+            glUniform4f(p.uLabelColor, item.labelColor.r, item.labelColor.g, item.labelColor.b, item.labelColor.a);
         } else {
             // A sphere is shinier than the other solids.
             glUniform2f(p.uShine, sphere ? 60.0f : 24.0f, sphere ? 0.55f : 0.25f);
         }
 
-        const Mesh& mesh = sphere ? sphere_ : d.mesh == MeshKind::Box ? box_ : cylinder_;
+        const Mesh& mesh = sphere ? sphere_ : item.mesh == MeshKind::Box ? box_ : cylinder_;
         glBindVertexArray(mesh.vao);
         glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
         ++drawn_;

@@ -121,6 +121,8 @@ bool WindowHost::Init(std::string& error) {
     std::string rendererName = glRenderer ? glRenderer : "";
     for (const char* software : {"llvmpipe", "softpipe", "SWR", "Software"})
         if (rendererName.find(software) != std::string::npos) frame_->DisableMultisampling();
+    // Set to draw every frame whole, as a reference for the drawing of only what changed.
+    if (SDL_getenv("VARENDA_FULL_REDRAW")) frame_->SetRedraw(CanvasFrame::Redraw::Everything);
     shareSheet_ = std::make_unique<DesktopShareSheet>(fonts_);
 
     if (!frame_->Init()) {
