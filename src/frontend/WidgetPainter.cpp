@@ -126,13 +126,20 @@ std::uint32_t MakeTexture(int width, int height, const unsigned char* rgba, bool
 
 // The built-in picture kBallsPattern: faint rings of lottery balls of a few sizes on a clear
 // ground, drawn so that the tile repeats without a seam.
+constexpr int kPatternSize = 256;
+struct Ring {
+    float x, y, radius;  // unit: texel of the tile
+};
+constexpr Ring kPatternRings[] = {{40, 52, 26},  {150, 30, 16},  {214, 118, 30}, {96, 146, 20},
+                                  {26, 214, 14}, {176, 218, 22}, {120, 84, 9},   {236, 16, 10}};
+// How far past its radius a ring's ink reaches, with the neighbour a smoothed texel reads
+// (unit: texel). The squares this far round the rings do not overlap, even across the tile's
+// edges.
+constexpr float kRingReach = 4.5f;
+
 std::uint32_t MakeBallsPattern() {
-    constexpr int kSize = 256;
-    struct Ring {
-        float x, y, radius;
-    };
-    constexpr Ring kRings[] = {{40, 52, 26},  {150, 30, 16},  {214, 118, 30}, {96, 146, 20},
-                               {26, 214, 14}, {176, 218, 22}, {120, 84, 9},   {236, 16, 10}};
+    constexpr int kSize = kPatternSize;
+    constexpr const auto& kRings = kPatternRings;
     std::vector<unsigned char> rgba(kSize * kSize * 4, 0);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
@@ -150,6 +157,27 @@ std::uint32_t MakeBallsPattern() {
         }
     }
     return MakeTexture(kSize, kSize, rgba.data(), false);
+}
+
+// Draws the balls pattern over `r` from texture coordinates `uv0` to `uv1` as only the squares
+// round its rings: the rest of the tile is clear, and blending clear texels leaves the pixels as
+// they were, so skipping them gives the same picture for a fraction of a full-screen pass.
+void DrawBallsPattern(ImDrawList& list, ImTextureID texture, Rect r, ImVec2 uv0, ImVec2 uv1, ImU32 color) {
+    if (r.w <= 0 || r.h <= 0 || uv1.x <= uv0.x || uv1.y <= uv0.y) return;
+    const float perU = r.w / (uv1.x - uv0.x), perV = r.h / (uv1.y - uv0.y);  // window pixels per tile
+    for (int tileY = static_cast<int>(std::floor(uv0.y)) - 1; tileY <= static_cast<int>(std::ceil(uv1.y)); ++tileY)
+        for (int tileX = static_cast<int>(std::floor(uv0.x)) - 1; tileX <= static_cast<int>(std::ceil(uv1.x)); ++tileX)
+            for (const Ring& ring : kPatternRings) {
+                const float reach = (ring.radius + kRingReach) / kPatternSize;
+                const float cu = tileX + ring.x / kPatternSize, cv = tileY + ring.y / kPatternSize;
+                const float x0 = std::max(r.x, r.x + (cu - reach - uv0.x) * perU);
+                const float x1 = std::min(r.x + r.w, r.x + (cu + reach - uv0.x) * perU);
+                const float y0 = std::max(r.y, r.y + (cv - reach - uv0.y) * perV);
+                const float y1 = std::min(r.y + r.h, r.y + (cv + reach - uv0.y) * perV);
+                if (x1 <= x0 || y1 <= y0) continue;
+                list.AddImage(texture, {x0, y0}, {x1, y1}, {uv0.x + (x0 - r.x) / perU, uv0.y + (y0 - r.y) / perV},
+                              {uv0.x + (x1 - r.x) / perU, uv0.y + (y1 - r.y) / perV}, color);
+            }
 }
 
 }  // namespace
@@ -356,12 +384,23 @@ void WidgetPainter::DrawWidget(Engine& engine, const GameObject& o, ImDrawList& 
                                      : w.shape == WidgetShape::Rounded ? std::min(kRadius * s, r.h / 2)
                                                                        : 0;
                     // Only the offset's fraction matters to a repeating picture; dropping the
-                    // whole turns keeps the coordinates precise however far it has scrolled.
-                    const float u = w.textureOffsetX - std::floor(w.textureOffsetX);
-                    const float v = w.textureOffsetY - std::floor(w.textureOffsetY);
-                    list.AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)),
-                                         {r.x, r.y}, {r.x + r.w, r.y + r.h}, {u, v},
-                                         {u + w.textureRepeatX, v + w.textureRepeatY}, ToU32(w.color), rounding);
+                    // whole turns keeps the coordinates precise however far it has scrolled. A
+                    // scrolling picture moves by whole pixels, so that the frames between two
+                    // steps of a slow drift are the same picture and need not be drawn again.
+                    const ImVec2 pixels{std::max(1.0f, r.w * io.DisplayFramebufferScale.x),
+                                        std::max(1.0f, r.h * io.DisplayFramebufferScale.y)};
+                    auto snap = [](float offset, float repeat, float pixels) {
+                        const float fraction = offset - std::floor(offset), pixel = repeat / pixels;
+                        return repeat > 0 ? std::round(fraction / pixel) * pixel : fraction;
+                    };
+                    const float u = snap(w.textureOffsetX, w.textureRepeatX, pixels.x);
+                    const float v = snap(w.textureOffsetY, w.textureRepeatY, pixels.y);
+                    const auto id = reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture));
+                    const ImVec2 uv0{u, v}, uv1{u + w.textureRepeatX, v + w.textureRepeatY};
+                    if (w.picture == kBallsPattern && rounding == 0)
+                        DrawBallsPattern(list, id, r, uv0, uv1, ToU32(w.color));
+                    else
+                        list.AddImageRounded(id, {r.x, r.y}, {r.x + r.w, r.y + r.h}, uv0, uv1, ToU32(w.color), rounding);
                     break;
                 }
             }
