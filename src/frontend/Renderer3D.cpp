@@ -18,6 +18,18 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
+// The segments round a sphere's meshes, coarse to fine; each has two thirds as many rings.
+constexpr int kSphereSegments[] = {12, 18, 24, 36};
+// How far the flat segments of a sphere's outline may fall inside the round one (unit: pixel).
+constexpr float kOutlineTolerance = 0.25f;
+
+// The coarsest sphere mesh whose outline stays within the tolerance at `radius` pixels.
+int SphereDetail(float radius) {
+    for (int i = 0; i < static_cast<int>(std::size(kSphereSegments)); ++i)
+        if (radius * (1 - std::cos(kPi / kSphereSegments[i])) <= kOutlineTolerance) return i;
+    return static_cast<int>(std::size(kSphereSegments)) - 1;
+}
+
 // Column-major 4×4 matrix, as OpenGL reads it.
 struct Mat4 {
     std::array<float, 16> m{};
@@ -345,7 +357,9 @@ int DecodeLabel(const std::string& text, unsigned (&out)[4]) {
 }  // namespace
 
 Renderer3D::~Renderer3D() {
-    for (Mesh* m : {&sphere_, &box_, &cylinder_, &drum_}) {
+    std::vector<Mesh*> meshes{&box_, &cylinder_, &drum_};
+    for (Mesh& m : spheres_) meshes.push_back(&m);
+    for (Mesh* m : meshes) {
         if (m->vao) glDeleteVertexArrays(1, &m->vao);
         if (m->vbo) glDeleteBuffers(1, &m->vbo);
         if (m->ibo) glDeleteBuffers(1, &m->ibo);
@@ -425,7 +439,9 @@ bool Renderer3D::Init() {
         fill(b);
         return Upload(vertices, indices);
     };
-    sphere_ = build([](MeshBuilder& b) { BuildSphere(b, 24, 36); });
+    static_assert(std::size(kSphereSegments) == kSphereDetails);
+    for (int i = 0; i < kSphereDetails; ++i)
+        spheres_[i] = build([i](MeshBuilder& b) { BuildSphere(b, kSphereSegments[i] * 2 / 3, kSphereSegments[i]); });
     box_ = build([](MeshBuilder& b) { BuildBox(b); });
     cylinder_ = build([](MeshBuilder& b) { BuildCylinder(b, 40, false); });
     int drumSide = 0;
@@ -478,7 +494,7 @@ Renderer3D::PixelRect Renderer3D::Intersect(PixelRect a, PixelRect b) {
 }
 
 bool Renderer3D::Look::Same(const Look& o) const {
-    return mesh == o.mesh && model == o.model && color == o.color && labelColor == o.labelColor &&
+    return mesh == o.mesh && detail == o.detail && model == o.model && color == o.color && labelColor == o.labelColor &&
            label == o.label && covers == o.covers;
 }
 
@@ -520,6 +536,11 @@ Renderer3D::PixelRect Renderer3D::Prepare(const Scene& scene, const Camera& came
         look.depth = (view * translate).at(2, 3);
         look.transparent = d.mesh == MeshKind::Drum || d.color.a < 0.999f;
         look.mesh = d.mesh;
+        if (d.mesh == MeshKind::Sphere) {
+            // The radius on the screen: half the diameter, through the projection at its depth.
+            const float radius = 0.5f * s.x * proj.at(1, 1) * viewport.h * 0.5f / std::max(-look.depth, 1e-3f);
+            look.detail = SphereDetail(radius);
+        }
         look.color = d.color;
         look.labelColor = d.labelColor;
         look.label = d.label;
@@ -668,7 +689,7 @@ void Renderer3D::Draw(PixelRect clip) {
             glUniform2f(p.uShine, sphere ? 60.0f : 24.0f, sphere ? 0.55f : 0.25f);
         }
 
-        const Mesh& mesh = sphere ? sphere_ : item.mesh == MeshKind::Box ? box_ : cylinder_;
+        const Mesh& mesh = sphere ? spheres_[item.detail] : item.mesh == MeshKind::Box ? box_ : cylinder_;
         glBindVertexArray(mesh.vao);
         glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
         ++drawn_;

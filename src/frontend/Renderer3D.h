@@ -89,6 +89,7 @@ private:
         float depth = 0;
         bool transparent = false;
         MeshKind mesh = MeshKind::Box;
+        int detail = 0;  // of a sphere: which of spheres_
         Color color, labelColor;
         std::string label;
         PixelRect covers;
@@ -107,7 +108,11 @@ private:
     };
     View next_, drawnView_;
     bool drawnValid_ = false;
-    Mesh sphere_, box_, cylinder_, drum_;
+    /// Spheres of ever more segments round (kSphereSegments), the fewest that look round at
+    /// an object's size on the screen being drawn.
+    static constexpr int kSphereDetails = 4;
+    std::array<Mesh, kSphereDetails> spheres_{};
+    Mesh box_, cylinder_, drum_;
     int drawn_ = 0;
 };
 
