@@ -208,6 +208,7 @@ void CanvasFrame::Draw(Engine& engine, const CanvasLayout& layout, Size size, co
     const PixelRect whole{0, 0, fbW, fbH};
     PixelRect region = Damage(fbW, fbH, canvasFill);
     if (frameDrawn_ && region.Empty()) return;
+    if (getenv("VX_FULL")) region = whole;
     if (!(region == whole) && !ClipTo(*ImGui::GetDrawData(), region, fbH)) region = whole;
     view3D_.clip = Renderer3D::Intersect(view3D_.clip, region);
 
@@ -237,6 +238,7 @@ void CanvasFrame::Draw(Engine& engine, const CanvasLayout& layout, Size size, co
 
 void CanvasFrame::Present() {
     if (!frameDrawn_) return;
+    if (getenv("VX_NOPRESENT")) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, targetW_, targetH_, 0, 0, targetW_, targetH_, GL_COLOR_BUFFER_BIT, GL_NEAREST);

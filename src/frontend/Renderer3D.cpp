@@ -248,13 +248,19 @@ vec2 BadgeCoord(vec3 n, vec3 p) {
     return n.y > 0.0 ? vec2(p.x, p.z) : vec2(p.x, -p.z);
 }
 
-float GlyphCoverage(vec2 p) {
+// How much ink of the label covers point `p` of a badge, where `onBadge`. Loops stand where ifs
+// would do: a software rasteriser runs both sides of an if for every pixel, but skips a loop that
+// no pixel of a block enters, and most of a ball is off its badges and most of a badge off the
+// glyphs. The font's atlas has no mipmaps, so the level is stated rather than derived.
+float GlyphCoverage(vec2 p, bool onBadge) {
     float a = 0.0;
-    for (int i = 0; i < uGlyphCount; ++i) {
+    int count = onBadge ? uGlyphCount : 0;
+    for (int i = 0; i < count; ++i) {
         vec4 q = uGlyphQuad[i];
-        if (p.x >= q.x && p.x <= q.z && p.y >= q.y && p.y <= q.w) {
+        bool inGlyph = p.x >= q.x && p.x <= q.z && p.y >= q.y && p.y <= q.w;
+        for (int k = inGlyph ? 0 : 1; k < 1; ++k) {
             vec2 t = (p - q.xy) / (q.zw - q.xy);
-            a = max(a, texture(uFont, mix(uGlyphUv[i].xy, uGlyphUv[i].zw, t)).a);
+            a = max(a, textureLod(uFont, mix(uGlyphUv[i].xy, uGlyphUv[i].zw, t), 0.0).a);
         }
     }
     return a;
@@ -306,14 +312,13 @@ void main() {
     // A dark number sits on a light round badge; a light one straight on the ball.
     float labelLight = dot(clamp(uLabelColor.rgb, 0.0, 1.0), vec3(0.3, 0.59, 0.11));
     if (labelLight < 0.5) base = mix(base, mix(base, vec3(1.0), 0.92), badge);
-    if (r < 1.0) base = mix(base, clamp(uLabelColor.rgb, 0.0, 1.0), GlyphCoverage(p) * uLabelColor.a);
+    base = mix(base, clamp(uLabelColor.rgb, 0.0, 1.0), GlyphCoverage(p, r < 1.0) * uLabelColor.a);
     fragColor = vec4(Shade(base, n, 60.0, 0.55), alpha);
 #elif defined(SURFACE_FACES)
     vec3 ln = normalize(vLocalNormal);
-    if (max(abs(ln.x), max(abs(ln.y), abs(ln.z))) > 0.99) {
-        vec2 p = BadgeCoord(ln, vLocalPos) * 2.0;
-        base = mix(base, clamp(uLabelColor.rgb, 0.0, 1.0), GlyphCoverage(p) * uLabelColor.a);
-    }
+    vec2 p = BadgeCoord(ln, vLocalPos) * 2.0;
+    float dominant = max(abs(ln.x), max(abs(ln.y), abs(ln.z)));
+    base = mix(base, clamp(uLabelColor.rgb, 0.0, 1.0), GlyphCoverage(p, dominant > 0.99) * uLabelColor.a);
     fragColor = vec4(Shade(base, n, 24.0, 0.25), alpha);
 #else
     fragColor = vec4(Shade(base, n, uShine.x, uShine.y), alpha);
