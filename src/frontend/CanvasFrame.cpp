@@ -208,7 +208,6 @@ void CanvasFrame::Draw(Engine& engine, const CanvasLayout& layout, Size size, co
     const PixelRect whole{0, 0, fbW, fbH};
     PixelRect region = Damage(fbW, fbH, canvasFill);
     if (frameDrawn_ && region.Empty()) return;
-    if (getenv("VX_FULL")) region = whole;
     if (!(region == whole) && !ClipTo(*ImGui::GetDrawData(), region, fbH)) region = whole;
     view3D_.clip = Renderer3D::Intersect(view3D_.clip, region);
 
@@ -234,15 +233,17 @@ void CanvasFrame::Draw(Engine& engine, const CanvasLayout& layout, Size size, co
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     frameDrawn_ = true;
+    unshown_ = true;
 }
 
-void CanvasFrame::Present() {
-    if (!frameDrawn_) return;
-    if (getenv("VX_NOPRESENT")) return;
+bool CanvasFrame::Present(Show show) {
+    if (!frameDrawn_ || (show == Show::IfChanged && !unshown_)) return false;
+    unshown_ = false;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, targetW_, targetH_, 0, 0, targetW_, targetH_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
 }
 
 std::optional<Image> CanvasFrame::Capture() {

@@ -52,8 +52,12 @@ public:
     /// Draws the engine's frame inside the ImGui frame the host has begun, ending it: `overlay`
     /// adds the host's own items over everything else.
     void Draw(Engine& engine, const CanvasLayout& layout, Size size, const std::function<void()>& overlay);
-    /// Copies the last drawn frame to the default framebuffer.
-    void Present();
+    /// When the picture shown is to be copied to the window again: only when it changed, or also
+    /// when the window lost what it showed (uncovered, resized).
+    enum class Show { IfChanged, Always };
+    /// Copies the last drawn frame to the default framebuffer; false, with nothing done, when
+    /// it is the picture the window already shows and `show` allows leaving it.
+    bool Present(Show show);
     /// The last drawn frame, 24-bit RGB with rows top to bottom, until the next Draw.
     std::optional<Image> Capture();
 
@@ -77,6 +81,7 @@ private:
     std::uint32_t msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
     std::uint32_t resolveFbo_ = 0, resolveColor_ = 0, resolveDepth_ = 0;
     bool frameDrawn_ = false;
+    bool unshown_ = false;  // drawn into since the last Present
     Redraw redraw_ = Redraw::Changes;
     // The widgets' drawing of the last frame and of this one, byte for byte.
     std::vector<std::uint8_t> lastWidgets_, widgets_;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <iostream>
 
 #include "Gl.h"
@@ -183,6 +184,9 @@ bool WindowHost::PumpEvents(Engine& engine) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE && e.window.windowID == SDL_GetWindowID(window_))
                     open = false;
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    exposed_ = true;
                 break;
             case SDL_KEYDOWN:
                 // The back key closes an ad over the screen first, as on a phone.
@@ -226,8 +230,9 @@ void WindowHost::Draw(Engine& engine) {
 }
 
 void WindowHost::Present() {
-    frame_->Present();
-    SDL_GL_SwapWindow(window_);
+    // An unchanged picture is not shown again, unless the window lost it.
+    const auto show = std::exchange(exposed_, false) ? CanvasFrame::Show::Always : CanvasFrame::Show::IfChanged;
+    if (frame_->Present(show)) SDL_GL_SwapWindow(window_);
 }
 
 std::optional<Image> WindowHost::CaptureScreen() { return frame_->Capture(); }
