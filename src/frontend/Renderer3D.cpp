@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "Gl.h"
 #include "platform/GameObject.h"
@@ -415,18 +416,14 @@ bool Renderer3D::Build(Program& program, const char* defines) {
         std::fprintf(stderr, "varenda: 3D shaders do not link\n");
         return false;
     }
-    program.uModel = glGetUniformLocation(id, "uModel");
-    program.uView = glGetUniformLocation(id, "uView");
-    program.uProj = glGetUniformLocation(id, "uProj");
-    program.uNormal = glGetUniformLocation(id, "uNormal");
-    program.uColor = glGetUniformLocation(id, "uColor");
-    program.uFont = glGetUniformLocation(id, "uFont");
-    program.uGlyphCount = glGetUniformLocation(id, "uGlyphCount");
-    program.uGlyphQuad = glGetUniformLocation(id, "uGlyphQuad");
-    program.uGlyphUv = glGetUniformLocation(id, "uGlyphUv");
-    program.uLabelColor = glGetUniformLocation(id, "uLabelColor");
-    program.uLight = glGetUniformLocation(id, "uLight");
-    program.uShine = glGetUniformLocation(id, "uShine");
+    const std::pair<int Program::*, const char*> uniforms[] = {
+        {&Program::uModel, "uModel"},           {&Program::uView, "uView"},
+        {&Program::uProj, "uProj"},             {&Program::uNormal, "uNormal"},
+        {&Program::uColor, "uColor"},           {&Program::uFont, "uFont"},
+        {&Program::uGlyphCount, "uGlyphCount"}, {&Program::uGlyphQuad, "uGlyphQuad"},
+        {&Program::uGlyphUv, "uGlyphUv"},       {&Program::uLabelColor, "uLabelColor"},
+        {&Program::uLight, "uLight"},           {&Program::uShine, "uShine"}};
+    for (const auto& [member, name] : uniforms) program.*member = glGetUniformLocation(id, name);
     return true;
 }
 
