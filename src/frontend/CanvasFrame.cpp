@@ -19,6 +19,70 @@ namespace {
 // The bars beside a letterboxed canvas.
 constexpr float kLetterbox[3] = {0.02f, 0.03f, 0.05f};
 
+using PixelRect = Renderer3D::PixelRect;
+
+template <class T>
+void Append(std::vector<std::uint8_t>& out, const T& value) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
+    out.insert(out.end(), bytes, bytes + sizeof value);
+}
+
+// Everything the widgets' drawing puts on the screen, as bytes: equal bytes draw equal pixels.
+void AppendDrawing(std::vector<std::uint8_t>& out, const ImDrawData& data) {
+    Append(out, data.DisplayPos), Append(out, data.DisplaySize), Append(out, data.FramebufferScale);
+    Append(out, data.CmdListsCount);
+    for (int i = 0; i < data.CmdListsCount; ++i) {
+        const ImDrawList& list = *data.CmdLists[i];
+        Append(out, list.VtxBuffer.Size), Append(out, list.IdxBuffer.Size), Append(out, list.CmdBuffer.Size);
+        const auto* vertices = reinterpret_cast<const std::uint8_t*>(list.VtxBuffer.Data);
+        out.insert(out.end(), vertices, vertices + list.VtxBuffer.size_in_bytes());
+        const auto* indices = reinterpret_cast<const std::uint8_t*>(list.IdxBuffer.Data);
+        out.insert(out.end(), indices, indices + list.IdxBuffer.size_in_bytes());
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            Append(out, cmd.ClipRect), Append(out, cmd.TextureId), Append(out, cmd.VtxOffset);
+            Append(out, cmd.IdxOffset), Append(out, cmd.ElemCount), Append(out, cmd.UserCallback);
+            Append(out, cmd.UserCallbackData);
+        }
+    }
+}
+
+// The scissor box Dear ImGui's OpenGL backend sets for a clip rectangle (its own arithmetic,
+// truncations included); empty when it skips the command.
+PixelRect BackendScissor(const ImVec4& clip, const ImDrawData& data, int fbHeight) {
+    const ImVec2 off = data.DisplayPos, scale = data.FramebufferScale;
+    const ImVec2 min((clip.x - off.x) * scale.x, (clip.y - off.y) * scale.y);
+    const ImVec2 max((clip.z - off.x) * scale.x, (clip.w - off.y) * scale.y);
+    if (max.x <= min.x || max.y <= min.y) return {};
+    return {static_cast<int>(min.x), static_cast<int>(fbHeight - max.y), static_cast<int>(max.x - min.x),
+            static_cast<int>(max.y - min.y)};
+}
+
+// Narrows every command's scissor box to its part inside `region`, so that a redraw of the region
+// puts there exactly what a whole redraw would and nothing outside it. False, with nothing
+// changed, when some box cannot be stated exactly in the backend's arithmetic.
+bool ClipTo(ImDrawData& data, PixelRect region, int fbHeight) {
+    const ImVec2 off = data.DisplayPos, scale = data.FramebufferScale;
+    std::vector<ImVec4> clips;
+    for (int i = 0; i < data.CmdListsCount; ++i)
+        for (const ImDrawCmd& cmd : data.CmdLists[i]->CmdBuffer) {
+            if (cmd.UserCallback) continue;
+            const PixelRect part = Renderer3D::Intersect(BackendScissor(cmd.ClipRect, data, fbHeight), region);
+            if (part.Empty()) {
+                clips.push_back({0, 0, 0, 0});
+                continue;
+            }
+            const ImVec4 clip{part.x / scale.x + off.x, (fbHeight - part.y - part.h) / scale.y + off.y,
+                              (part.x + part.w) / scale.x + off.x, (fbHeight - part.y) / scale.y + off.y};
+            if (!(BackendScissor(clip, data, fbHeight) == part)) return false;
+            clips.push_back(clip);
+        }
+    std::size_t next = 0;
+    for (int i = 0; i < data.CmdListsCount; ++i)
+        for (ImDrawCmd& cmd : data.CmdLists[i]->CmdBuffer)
+            if (!cmd.UserCallback) cmd.ClipRect = clips[next++];
+    return true;
+}
+
 }  // namespace
 
 CanvasFrame::CanvasFrame(Fonts& fonts, std::string programFolder)
@@ -70,10 +134,28 @@ void CanvasFrame::Draw3D(const ImDrawList*, const ImDrawCmd* cmd) {
     auto* self = static_cast<CanvasFrame*>(cmd->UserCallbackData);
     const View3D& v = self->view3D_;
     if (!v.engine) return;
-    Scene& scene = v.engine->CurrentScene();
-    const ImFont* font = self->fonts_.Largest();
-    auto texture = static_cast<std::uint32_t>(reinterpret_cast<std::intptr_t>(ImGui::GetIO().Fonts->TexID));
-    self->renderer_.Draw(scene, scene.camera, v.viewport, v.clip, font, texture);
+    self->renderer_.Draw(v.clip);
+}
+
+PixelRect CanvasFrame::Damage(int fbW, int fbH, const std::optional<Color>& canvasFill) {
+    widgets_.clear();
+    Append(widgets_, fbW), Append(widgets_, fbH), Append(widgets_, canvasFill.has_value());
+    if (canvasFill) Append(widgets_, *canvasFill);
+    Append(widgets_, view3D_.engine != nullptr), Append(widgets_, view3D_.viewport), Append(widgets_, view3D_.clip);
+    AppendDrawing(widgets_, *ImGui::GetDrawData());
+    const bool sameWidgets = frameDrawn_ && widgets_ == lastWidgets_;
+    std::swap(lastWidgets_, widgets_);
+
+    PixelRect moved;
+    if (view3D_.engine) {
+        const Scene& scene = view3D_.engine->CurrentScene();
+        auto texture = static_cast<std::uint32_t>(reinterpret_cast<std::intptr_t>(ImGui::GetIO().Fonts->TexID));
+        moved = renderer_.Prepare(scene, scene.camera, view3D_.viewport, fonts_.Largest(), texture);
+    } else {
+        renderer_.Forget();
+    }
+    if (redraw_ == Redraw::Everything || !sameWidgets) return {0, 0, fbW, fbH};
+    return Renderer3D::Intersect(moved, view3D_.clip);
 }
 
 void CanvasFrame::Draw(Engine& engine, const CanvasLayout& layout, Size size, const std::function<void()>& overlay) {
@@ -122,35 +204,46 @@ void CanvasFrame::Draw(Engine& engine, const CanvasLayout& layout, Size size, co
     if (overlay) overlay();
     ImGui::Render();
 
+    // Only what changed is drawn again; the rest of the last picture stays in the target.
+    const PixelRect whole{0, 0, fbW, fbH};
+    PixelRect region = Damage(fbW, fbH, canvasFill);
+    if (frameDrawn_ && region.Empty()) return;
+    if (!(region == whole) && !ClipTo(*ImGui::GetDrawData(), region, fbH)) region = whole;
+    view3D_.clip = Renderer3D::Intersect(view3D_.clip, region);
+
     glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_ ? msaaFbo_ : resolveFbo_);
     glViewport(0, 0, fbW, fbH);
-    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(region.x, region.y, region.w, region.h);
     glClearColor(kLetterbox[0], kLetterbox[1], kLetterbox[2], 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (canvasFill) {
-        const Renderer3D::PixelRect c = toPixels(screen);
-        glEnable(GL_SCISSOR_TEST);
+        const PixelRect c = Renderer3D::Intersect(toPixels(screen), region);
         glScissor(c.x, c.y, c.w, c.h);
         glClearColor(canvasFill->r, canvasFill->g, canvasFill->b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
+        if (!c.Empty()) glClear(GL_COLOR_BUFFER_BIT);
     }
+    glDisable(GL_SCISSOR_TEST);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     if (msaaFbo_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
-        glBlitFramebuffer(0, 0, fbW, fbH, 0, 0, fbW, fbH, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(region.x, region.y, region.x + region.w, region.y + region.h, region.x, region.y,
+                          region.x + region.w, region.y + region.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     frameDrawn_ = true;
+    unshown_ = true;
 }
 
-void CanvasFrame::Present() {
-    if (!frameDrawn_) return;
+bool CanvasFrame::Present(Show show) {
+    if (!frameDrawn_ || (show == Show::IfChanged && !unshown_)) return false;
+    unshown_ = false;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, targetW_, targetH_, 0, 0, targetW_, targetH_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
 }
 
 std::optional<Image> CanvasFrame::Capture() {

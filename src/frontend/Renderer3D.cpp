@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "Gl.h"
 #include "platform/GameObject.h"
@@ -17,6 +18,18 @@ namespace varenda::frontend {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+
+// The segments round a sphere's meshes, coarse to fine; each has two thirds as many rings.
+constexpr int kSphereSegments[] = {12, 18, 24, 36};
+// How far the flat segments of a sphere's outline may fall inside the round one (unit: pixel).
+constexpr float kOutlineTolerance = 0.25f;
+
+// The coarsest sphere mesh whose outline stays within the tolerance at `radius` pixels.
+int SphereDetail(float radius) {
+    for (int i = 0; i < static_cast<int>(std::size(kSphereSegments)); ++i)
+        if (radius * (1 - std::cos(kPi / kSphereSegments[i])) <= kOutlineTolerance) return i;
+    return static_cast<int>(std::size(kSphereSegments)) - 1;
+}
 
 // Column-major 4×4 matrix, as OpenGL reads it.
 struct Mat4 {
@@ -157,8 +170,9 @@ void BuildBox(MeshBuilder& b) {
         }
 }
 
-// A cylinder of diameter 1 and length 1 along Y, or along X when `alongX`.
-void BuildCylinder(MeshBuilder& b, int segments, bool alongX) {
+// A cylinder of diameter 1 and length 1 along Y, or along X when `alongX`: its side first, then
+// its two ends. Returns how many indices the side has.
+int BuildCylinder(MeshBuilder& b, int segments, bool alongX) {
     auto place = [alongX](Vec3 v) { return alongX ? Vec3{v.y, -v.x, v.z} : v; };
     std::vector<std::uint32_t> bottom, top;
     for (int s = 0; s <= segments; ++s) {
@@ -167,7 +181,9 @@ void BuildCylinder(MeshBuilder& b, int segments, bool alongX) {
         bottom.push_back(b.Add(place(Vec3{n.x * 0.5f, -0.5f, n.z * 0.5f}), place(n)));
         top.push_back(b.Add(place(Vec3{n.x * 0.5f, 0.5f, n.z * 0.5f}), place(n)));
     }
+    const std::size_t before = b.indices->size();
     for (int s = 0; s < segments; ++s) b.Quad(bottom[s], bottom[s + 1], top[s + 1], top[s]);
+    const int side = static_cast<int>(b.indices->size() - before);
     for (float y : {-0.5f, 0.5f}) {
         Vec3 n = place(Vec3{0, y * 2, 0});
         std::uint32_t centre = b.Add(place(Vec3{0, y, 0}), n);
@@ -178,6 +194,7 @@ void BuildCylinder(MeshBuilder& b, int segments, bool alongX) {
         }
         for (int s = 0; s < segments; ++s) b.Triangle(centre, rim[s], rim[s + 1]);
     }
+    return side;
 }
 
 // Shader bodies; Compile puts the header of the OpenGL in use (Gl.h) in front of each.
@@ -201,19 +218,23 @@ void main() {
 }
 )";
 
+// One source for the four kinds of surface, compiled once per kind (a software rasteriser runs
+// every branch of a shader for every pixel, so each kind gets only the work it needs):
+// SURFACE_DRUM_SIDE and SURFACE_DRUM_CAP the see-through drum's side and ends (axis along local
+// X), SURFACE_BALL a sphere with its number on round badges, SURFACE_FACES a solid with its label
+// on flat faces, and none of them a plain lit solid (a sphere shinier than the rest).
 const char* kFragmentShader = R"(in vec3 vNormalView;
 in vec3 vPosView;
 in vec3 vLocalPos;
 in vec3 vLocalNormal;
 uniform vec4 uColor;
-uniform int uStyle;        // 0 solid, 1 see-through drum (axis along local X)
-uniform int uDecal;        // 0 none, 1 round badges on a sphere, 2 flat faces
 uniform sampler2D uFont;
 uniform int uGlyphCount;
 uniform vec4 uGlyphQuad[4]; // glyph boxes in badge space, -1 to 1, y down
 uniform vec4 uGlyphUv[4];
 uniform vec4 uLabelColor;
 uniform vec3 uLight;        // towards the light, in view space
+uniform vec2 uShine;        // a plain solid's shininess and specular strength
 out vec4 fragColor;
 
 float Line(float distance, float halfWidth, float pixel) {
@@ -228,13 +249,19 @@ vec2 BadgeCoord(vec3 n, vec3 p) {
     return n.y > 0.0 ? vec2(p.x, p.z) : vec2(p.x, -p.z);
 }
 
-float GlyphCoverage(vec2 p) {
+// How much ink of the label covers point `p` of a badge, where `onBadge`. Loops stand where ifs
+// would do: a software rasteriser runs both sides of an if for every pixel, but skips a loop that
+// no pixel of a block enters, and most of a ball is off its badges and most of a badge off the
+// glyphs. The font's atlas has no mipmaps, so the level is stated rather than derived.
+float GlyphCoverage(vec2 p, bool onBadge) {
     float a = 0.0;
-    for (int i = 0; i < uGlyphCount; ++i) {
+    int count = onBadge ? uGlyphCount : 0;
+    for (int i = 0; i < count; ++i) {
         vec4 q = uGlyphQuad[i];
-        if (p.x >= q.x && p.x <= q.z && p.y >= q.y && p.y <= q.w) {
+        bool inGlyph = p.x >= q.x && p.x <= q.z && p.y >= q.y && p.y <= q.w;
+        for (int k = inGlyph ? 0 : 1; k < 1; ++k) {
             vec2 t = (p - q.xy) / (q.zw - q.xy);
-            a = max(a, texture(uFont, mix(uGlyphUv[i].xy, uGlyphUv[i].zw, t)).a);
+            a = max(a, textureLod(uFont, mix(uGlyphUv[i].xy, uGlyphUv[i].zw, t), 0.0).a);
         }
     }
     return a;
@@ -258,54 +285,53 @@ void main() {
     vec3 base = clamp(uColor.rgb, 0.0, 1.0);
     float alpha = clamp(uColor.a, 0.0, 1.0);
 
-    if (uStyle == 1) {
-        vec3 p = vLocalPos;
-        float wire = 0.0;
-        if (abs(vLocalNormal.x) < 0.5) {
-            float around = (atan(p.z, p.y) / 6.2831853 + 0.5) * 16.0;
-            float along = (p.x + 0.5) * 4.0;
-            wire = max(Line(abs(fract(around + 0.5) - 0.5), 0.05, fwidth(around)),
-                       Line(abs(fract(along + 0.5) - 0.5), 0.03, fwidth(along)));
-        } else {
-            float r = length(p.yz) * 2.0;
-            float spoke = (atan(p.z, p.y) / 6.2831853 + 0.5) * 8.0;
-            float ring = r * 3.0;
-            wire = max(Line(abs(fract(ring + 0.5) - 0.5), 0.04, fwidth(ring)),
-                       Line(abs(fract(spoke + 0.5) - 0.5), 0.04 / max(r, 0.05), fwidth(spoke)));
-        }
-        float facing = abs(dot(n, normalize(-vPosView)));
-        float glass = (0.10 + 0.35 * pow(1.0 - facing, 2.0)) * alpha;
-        vec3 metal = Shade(mix(base, vec3(1.0), 0.45), n, 24.0, 0.6);
-        vec3 pane = Shade(base, n, 64.0, 0.8);
-        fragColor = vec4(mix(pane, metal, wire), mix(glass, 0.9 * alpha, wire));
-        return;
-    }
-
-    if (uDecal != 0 && uGlyphCount > 0) {
-        vec3 ln = normalize(vLocalNormal);
-        if (uDecal == 1) {
-            vec2 p = BadgeCoord(ln, ln) / 0.5;
-            float r = length(p);
-            float pixel = fwidth(r);
-            float badge = 1.0 - smoothstep(1.0 - pixel, 1.0 + pixel, r);
-            // A dark number sits on a light round badge; a light one straight on the ball.
-            float labelLight = dot(clamp(uLabelColor.rgb, 0.0, 1.0), vec3(0.3, 0.59, 0.11));
-            if (labelLight < 0.5) base = mix(base, mix(base, vec3(1.0), 0.92), badge);
-            if (r < 1.0) base = mix(base, clamp(uLabelColor.rgb, 0.0, 1.0), GlyphCoverage(p) * uLabelColor.a);
-        } else if (uDecal == 2 && max(abs(ln.x), max(abs(ln.y), abs(ln.z))) > 0.99) {
-            vec2 p = BadgeCoord(ln, vLocalPos) * 2.0;
-            base = mix(base, clamp(uLabelColor.rgb, 0.0, 1.0), GlyphCoverage(p) * uLabelColor.a);
-        }
-    }
-    float shininess = uDecal == 1 ? 60.0 : 24.0;
-    fragColor = vec4(Shade(base, n, shininess, uDecal == 1 ? 0.55 : 0.25), alpha);
+#if defined(SURFACE_DRUM_SIDE) || defined(SURFACE_DRUM_CAP)
+    vec3 p = vLocalPos;
+#if defined(SURFACE_DRUM_SIDE)
+    float around = (atan(p.z, p.y) / 6.2831853 + 0.5) * 16.0;
+    float along = (p.x + 0.5) * 4.0;
+    float wire = max(Line(abs(fract(around + 0.5) - 0.5), 0.05, fwidth(around)),
+                     Line(abs(fract(along + 0.5) - 0.5), 0.03, fwidth(along)));
+#else
+    float r = length(p.yz) * 2.0;
+    float spoke = (atan(p.z, p.y) / 6.2831853 + 0.5) * 8.0;
+    float ring = r * 3.0;
+    float wire = max(Line(abs(fract(ring + 0.5) - 0.5), 0.04, fwidth(ring)),
+                     Line(abs(fract(spoke + 0.5) - 0.5), 0.04 / max(r, 0.05), fwidth(spoke)));
+#endif
+    float facing = abs(dot(n, normalize(-vPosView)));
+    float glass = (0.10 + 0.35 * pow(1.0 - facing, 2.0)) * alpha;
+    vec3 metal = Shade(mix(base, vec3(1.0), 0.45), n, 24.0, 0.6);
+    vec3 pane = Shade(base, n, 64.0, 0.8);
+    fragColor = vec4(mix(pane, metal, wire), mix(glass, 0.9 * alpha, wire));
+#elif defined(SURFACE_BALL)
+    vec3 ln = normalize(vLocalNormal);
+    vec2 p = BadgeCoord(ln, ln) / 0.5;
+    float r = length(p);
+    float pixel = fwidth(r);
+    float badge = 1.0 - smoothstep(1.0 - pixel, 1.0 + pixel, r);
+    // A dark number sits on a light round badge; a light one straight on the ball.
+    float labelLight = dot(clamp(uLabelColor.rgb, 0.0, 1.0), vec3(0.3, 0.59, 0.11));
+    if (labelLight < 0.5) base = mix(base, mix(base, vec3(1.0), 0.92), badge);
+    base = mix(base, clamp(uLabelColor.rgb, 0.0, 1.0), GlyphCoverage(p, r < 1.0) * uLabelColor.a);
+    fragColor = vec4(Shade(base, n, 60.0, 0.55), alpha);
+#elif defined(SURFACE_FACES)
+    vec3 ln = normalize(vLocalNormal);
+    vec2 p = BadgeCoord(ln, vLocalPos) * 2.0;
+    float dominant = max(abs(ln.x), max(abs(ln.y), abs(ln.z)));
+    base = mix(base, clamp(uLabelColor.rgb, 0.0, 1.0), GlyphCoverage(p, dominant > 0.99) * uLabelColor.a);
+    fragColor = vec4(Shade(base, n, 24.0, 0.25), alpha);
+#else
+    fragColor = vec4(Shade(base, n, uShine.x, uShine.y), alpha);
+#endif
 }
 )";
 
-std::uint32_t Compile(GLenum kind, const char* source) {
+// Compiles `source` after the header of the OpenGL in use and `defines` (whole lines).
+std::uint32_t Compile(GLenum kind, const char* defines, const char* source) {
     GLuint shader = glCreateShader(kind);
-    const char* parts[2] = {gl::kShaderHeader, source};
-    glShaderSource(shader, 2, parts, nullptr);
+    const char* parts[3] = {gl::kShaderHeader, defines, source};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -337,12 +363,15 @@ int DecodeLabel(const std::string& text, unsigned (&out)[4]) {
 }  // namespace
 
 Renderer3D::~Renderer3D() {
-    for (Mesh* m : {&sphere_, &box_, &cylinder_, &drum_}) {
+    std::vector<Mesh*> meshes{&box_, &cylinder_, &drum_};
+    for (Mesh& m : spheres_) meshes.push_back(&m);
+    for (Mesh* m : meshes) {
         if (m->vao) glDeleteVertexArrays(1, &m->vao);
         if (m->vbo) glDeleteBuffers(1, &m->vbo);
         if (m->ibo) glDeleteBuffers(1, &m->ibo);
     }
-    if (program_) glDeleteProgram(program_);
+    for (Program& p : programs_)
+        if (p.id) glDeleteProgram(p.id);
 }
 
 Renderer3D::Mesh Renderer3D::Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices) {
@@ -366,35 +395,44 @@ Renderer3D::Mesh Renderer3D::Upload(const std::vector<Vertex>& vertices, const s
     return mesh;
 }
 
-bool Renderer3D::Init() {
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vs || !fs) return false;
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
+bool Renderer3D::Build(Program& program, const char* defines) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, "", kVertexShader);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, defines, kFragmentShader);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return false;
+    }
+    const GLuint id = glCreateProgram();
+    program.id = id;
+    glAttachShader(id, vs);
+    glAttachShader(id, fs);
+    glLinkProgram(id);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
     if (!ok) {
         std::fprintf(stderr, "varenda: 3D shaders do not link\n");
         return false;
     }
-    uModel_ = glGetUniformLocation(program_, "uModel");
-    uView_ = glGetUniformLocation(program_, "uView");
-    uProj_ = glGetUniformLocation(program_, "uProj");
-    uNormal_ = glGetUniformLocation(program_, "uNormal");
-    uColor_ = glGetUniformLocation(program_, "uColor");
-    uStyle_ = glGetUniformLocation(program_, "uStyle");
-    uDecal_ = glGetUniformLocation(program_, "uDecal");
-    uFont_ = glGetUniformLocation(program_, "uFont");
-    uGlyphCount_ = glGetUniformLocation(program_, "uGlyphCount");
-    uGlyphQuad_ = glGetUniformLocation(program_, "uGlyphQuad");
-    uGlyphUv_ = glGetUniformLocation(program_, "uGlyphUv");
-    uLabelColor_ = glGetUniformLocation(program_, "uLabelColor");
-    uLight_ = glGetUniformLocation(program_, "uLight");
+    const std::pair<int Program::*, const char*> uniforms[] = {
+        {&Program::uModel, "uModel"},           {&Program::uView, "uView"},
+        {&Program::uProj, "uProj"},             {&Program::uNormal, "uNormal"},
+        {&Program::uColor, "uColor"},           {&Program::uFont, "uFont"},
+        {&Program::uGlyphCount, "uGlyphCount"}, {&Program::uGlyphQuad, "uGlyphQuad"},
+        {&Program::uGlyphUv, "uGlyphUv"},       {&Program::uLabelColor, "uLabelColor"},
+        {&Program::uLight, "uLight"},           {&Program::uShine, "uShine"}};
+    for (const auto& [member, name] : uniforms) program.*member = glGetUniformLocation(id, name);
+    return true;
+}
+
+bool Renderer3D::Init() {
+    const char* defines[] = {"", "#define SURFACE_BALL 1\n", "#define SURFACE_FACES 1\n",
+                             "#define SURFACE_DRUM_SIDE 1\n", "#define SURFACE_DRUM_CAP 1\n"};
+    static_assert(std::size(defines) == static_cast<std::size_t>(Surface::Count));
+    for (std::size_t i = 0; i < programs_.size(); ++i)
+        if (!Build(programs_[i], defines[i])) return false;
 
     auto build = [this](auto&& fill) {
         std::vector<Vertex> vertices;
@@ -403,56 +441,144 @@ bool Renderer3D::Init() {
         fill(b);
         return Upload(vertices, indices);
     };
-    sphere_ = build([](MeshBuilder& b) { BuildSphere(b, 24, 36); });
+    static_assert(std::size(kSphereSegments) == kSphereDetails);
+    for (int i = 0; i < kSphereDetails; ++i)
+        spheres_[i] = build([i](MeshBuilder& b) { BuildSphere(b, kSphereSegments[i] * 2 / 3, kSphereSegments[i]); });
     box_ = build([](MeshBuilder& b) { BuildBox(b); });
     cylinder_ = build([](MeshBuilder& b) { BuildCylinder(b, 40, false); });
-    drum_ = build([](MeshBuilder& b) { BuildCylinder(b, 64, true); });
+    int drumSide = 0;
+    drum_ = build([&drumSide](MeshBuilder& b) { drumSide = BuildCylinder(b, 64, true); });
+    drum_.sideIndexCount = drumSide;
     return true;
 }
 
-void Renderer3D::Draw(const Scene& scene, const Camera& camera, PixelRect viewport, PixelRect clip,
-                      const ImFont* labelFont, std::uint32_t fontTexture) {
-    drawn_ = 0;
-    const int width = viewport.w, height = viewport.h;
-    if (!program_ || width <= 0 || height <= 0 || clip.w <= 0 || clip.h <= 0) return;
+namespace {
 
-    struct Item {
-        const GameObject* object;
-        Mat4 model;
-        Mat4 rotation;
-        Vec3 scale;
-        float depth;
-        bool transparent;
-    };
+Renderer3D::PixelRect Union(Renderer3D::PixelRect a, Renderer3D::PixelRect b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The framebuffer pixels an object can touch: its mesh's unit cube through `clip` (projection ×
+// view × model) into `viewport`, with a margin for the smoothed edges; the whole viewport when
+// part of it is behind the camera.
+Renderer3D::PixelRect Covers(const Mat4& clip, Renderer3D::PixelRect viewport) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int corner = 0; corner < 8; ++corner) {
+        const float p[3] = {corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f};
+        float c[4];
+        for (int row = 0; row < 4; ++row)
+            c[row] = clip.at(row, 0) * p[0] + clip.at(row, 1) * p[1] + clip.at(row, 2) * p[2] + clip.at(row, 3);
+        if (c[3] < 1e-4f) return viewport;
+        const float x = viewport.x + (c[0] / c[3] * 0.5f + 0.5f) * viewport.w;
+        const float y = viewport.y + (c[1] / c[3] * 0.5f + 0.5f) * viewport.h;
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    constexpr float kMargin = 2;
+    const float limit = 1e7f;  // far outside any framebuffer, and still a whole int
+    const int ix0 = static_cast<int>(std::floor(std::clamp(x0 - kMargin, -limit, limit)));
+    const int iy0 = static_cast<int>(std::floor(std::clamp(y0 - kMargin, -limit, limit)));
+    const int ix1 = static_cast<int>(std::ceil(std::clamp(x1 + kMargin, -limit, limit)));
+    const int iy1 = static_cast<int>(std::ceil(std::clamp(y1 + kMargin, -limit, limit)));
+    return {ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+
+}  // namespace
+
+Renderer3D::PixelRect Renderer3D::Intersect(PixelRect a, PixelRect b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Renderer3D::Look::Same(const Look& o) const {
+    return mesh == o.mesh && detail == o.detail && model == o.model && color == o.color && labelColor == o.labelColor &&
+           label == o.label && covers == o.covers;
+}
+
+Renderer3D::PixelRect Renderer3D::Prepare(const Scene& scene, const Camera& camera, PixelRect viewport,
+                                          const ImFont* labelFont, std::uint32_t fontTexture) {
+    View& v = next_;
+    v.looks.clear();
+    v.viewport = viewport;
+    v.font = labelFont;
+    v.fontTexture = fontTexture;
+    v.mirrored = camera.mirrored;
+    if (!programs_[0].id || viewport.Empty()) return viewport;
+
     const Mat4 view = LookAt(camera.position, camera.target, camera.up);
     float distance = std::max((camera.target - camera.position).Length(), 0.1f);
-    Mat4 proj = Perspective(std::clamp(camera.fovDegrees, 5.0f, 150.0f), static_cast<float>(width) / height,
-                                  std::max(0.01f, distance * 0.01f), distance * 60 + 20);
+    Mat4 proj = Perspective(std::clamp(camera.fovDegrees, 5.0f, 150.0f), static_cast<float>(viewport.w) / viewport.h,
+                            std::max(0.01f, distance * 0.01f), distance * 60 + 20);
     if (camera.mirrored) proj.at(0, 0) = -proj.at(0, 0);
+    v.view = view.m;
+    v.proj = proj.m;
+    const Mat4 projView = proj * view;
 
-    std::vector<Item> items;
     for (const auto& owned : scene.Objects()) {
         const GameObject& o = *owned;
         if (!o.render || !o.ActiveInHierarchy()) continue;
+        const RenderDesc& d = *o.render;
         Vec3 position = o.transform.Position();
         Mat4 rotation = FromRotation(o.transform.Rotation());
-        Vec3 s = MeshScale(*o.render);
+        Vec3 s = MeshScale(d);
         Mat4 scale = Mat4::Identity();
         scale.at(0, 0) = s.x, scale.at(1, 1) = s.y, scale.at(2, 2) = s.z;
         Mat4 translate = Mat4::Identity();
         translate.at(0, 3) = position.x, translate.at(1, 3) = position.y, translate.at(2, 3) = position.z;
-        Mat4 viewPos = view * translate;
-        bool transparent = o.render->mesh == MeshKind::Drum || o.render->color.a < 0.999f;
-        items.push_back({&o, translate * rotation * scale, rotation, s, viewPos.at(2, 3), transparent});
+        const Mat4 model = translate * rotation * scale;
+        Look look;
+        look.model = model.m;
+        look.rotation = rotation.m;
+        look.scale = s;
+        look.depth = (view * translate).at(2, 3);
+        look.transparent = d.mesh == MeshKind::Drum || d.color.a < 0.999f;
+        look.mesh = d.mesh;
+        if (d.mesh == MeshKind::Sphere) {
+            // The radius on the screen: half the diameter, through the projection at its depth.
+            const float radius = 0.5f * s.x * proj.at(1, 1) * viewport.h * 0.5f / std::max(-look.depth, 1e-3f);
+            look.detail = SphereDetail(radius);
+        }
+        look.color = d.color;
+        look.labelColor = d.labelColor;
+        look.label = d.label;
+        look.covers = Covers(projView * model, viewport);
+        v.looks.push_back(std::move(look));
     }
-    if (items.empty()) return;
-    // Opaque objects first; see-through ones after them, farthest first.
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    // Opaque objects first, nearest first, so that the depth test spares the shading of what
+    // they hide; see-through ones after them, farthest first.
+    std::stable_sort(v.looks.begin(), v.looks.end(), [](const Look& a, const Look& b) {
         if (a.transparent != b.transparent) return !a.transparent;
-        return a.transparent && a.depth < b.depth;
+        return a.transparent ? a.depth < b.depth : a.depth > b.depth;
     });
 
-    glViewport(viewport.x, viewport.y, width, height);
+    const View& was = drawnView_;
+    if (!drawnValid_ || was.view != v.view || was.proj != v.proj || was.mirrored != v.mirrored ||
+        !(was.viewport == v.viewport) || was.font != v.font || was.fontTexture != v.fontTexture ||
+        was.looks.size() != v.looks.size())
+        return viewport;
+    // An object that moved or changed repaints where it was and where it is; the drawing order
+    // is compared too, as it decides how see-through objects blend.
+    PixelRect changed;
+    for (std::size_t i = 0; i < v.looks.size(); ++i)
+        if (!v.looks[i].Same(was.looks[i])) changed = Union(changed, Union(v.looks[i].covers, was.looks[i].covers));
+    return Intersect(changed, viewport);
+}
+
+void Renderer3D::Draw(PixelRect clip) {
+    drawn_ = 0;
+    std::swap(drawnView_, next_);
+    drawnValid_ = true;
+    const View& v = drawnView_;
+    if (!programs_[0].id || v.viewport.Empty() || clip.Empty() || v.looks.empty()) return;
+
+    Mat4 view;
+    view.m = v.view;
+    glViewport(v.viewport.x, v.viewport.y, v.viewport.w, v.viewport.h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(clip.x, clip.y, clip.w, clip.h);
     glDepthMask(GL_TRUE);
@@ -462,46 +588,74 @@ void Renderer3D::Draw(const Scene& scene, const Camera& camera, PixelRect viewpo
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     // A mirrored view turns every triangle's winding round.
-    glFrontFace(camera.mirrored ? GL_CW : GL_CCW);
+    glFrontFace(v.mirrored ? GL_CW : GL_CCW);
     glDisable(GL_BLEND);
 
-    glUseProgram(program_);
-    glUniformMatrix4fv(uView_, 1, GL_FALSE, view.m.data());
-    glUniformMatrix4fv(uProj_, 1, GL_FALSE, proj.m.data());
-    // The light comes from above, a little to the left, and from the viewer's side.
-    glUniform3f(uLight_, -0.35f, 0.75f, 0.6f);
+    for (const Program& p : programs_) {
+        glUseProgram(p.id);
+        glUniformMatrix4fv(p.uView, 1, GL_FALSE, v.view.data());
+        glUniformMatrix4fv(p.uProj, 1, GL_FALSE, v.proj.data());
+        // The light comes from above, a little to the left, and from the viewer's side.
+        glUniform3f(p.uLight, -0.35f, 0.75f, 0.6f);
+        glUniform1i(p.uFont, 0);
+    }
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, fontTexture);
-    glUniform1i(uFont_, 0);
+    glBindTexture(GL_TEXTURE_2D, v.fontTexture);
 
     bool blending = false;
-    for (const Item& item : items) {
-        const RenderDesc& d = *item.object->render;
+    const Program* current = nullptr;
+    auto use = [&current, this](Surface surface) -> const Program& {
+        const Program& p = programs_[static_cast<int>(surface)];
+        if (current != &p) glUseProgram(p.id);
+        current = &p;
+        return p;
+    };
+    for (const Look& item : v.looks) {
         if (item.transparent && !blending) {
             blending = true;
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        glUniformMatrix4fv(uModel_, 1, GL_FALSE, item.model.m.data());
         // Normals: the view's and the object's rotation, with the inverse of the object's scale.
-        Mat4 vr = view * item.rotation;
+        Mat4 rotation;
+        rotation.m = item.rotation;
+        Mat4 vr = view * rotation;
         float normal[9];
         const float inv[3] = {1 / item.scale.x, 1 / item.scale.y, 1 / item.scale.z};
         for (int col = 0; col < 3; ++col)
             for (int row = 0; row < 3; ++row) normal[col * 3 + row] = vr.at(row, col) * inv[col];
-        glUniformMatrix3fv(uNormal_, 1, GL_FALSE, normal);
-        glUniform4f(uColor_, d.color.r, d.color.g, d.color.b, d.color.a);
-        glUniform1i(uStyle_, d.mesh == MeshKind::Drum ? 1 : 0);
+        auto place = [&](const Program& p) {
+            glUniformMatrix4fv(p.uModel, 1, GL_FALSE, item.model.data());
+            glUniformMatrix3fv(p.uNormal, 1, GL_FALSE, normal);
+            glUniform4f(p.uColor, item.color.r, item.color.g, item.color.b, item.color.a);
+        };
+
+        if (item.mesh == MeshKind::Drum) {
+            // The far side of the cage first, then the near side over it; each the side, then
+            // the ends, as the mesh lays them out.
+            glBindVertexArray(drum_.vao);
+            for (GLenum cull : {GL_FRONT, GL_BACK}) {
+                glCullFace(cull);
+                place(use(Surface::DrumSide));
+                glDrawElements(GL_TRIANGLES, drum_.sideIndexCount, GL_UNSIGNED_INT, nullptr);
+                place(use(Surface::DrumCap));
+                glDrawElements(GL_TRIANGLES, drum_.indexCount - drum_.sideIndexCount, GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(static_cast<std::uintptr_t>(drum_.sideIndexCount) *
+                                                       sizeof(std::uint32_t)));
+            }
+            ++drawn_;
+            continue;
+        }
 
         int glyphs = 0;
-        if (!d.label.empty() && labelFont && d.mesh != MeshKind::Drum) {
+        float quads[16], uvs[16];
+        if (!item.label.empty() && v.font) {
             unsigned codes[4];
-            int count = DecodeLabel(d.label, codes);
-            float quads[16], uvs[16];
+            int count = DecodeLabel(item.label, codes);
             float pen = 0, minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
             for (int i = 0; i < count; ++i) {
-                const ImFontGlyph* g = labelFont->FindGlyph(static_cast<ImWchar>(codes[i]));
+                const ImFontGlyph* g = v.font->FindGlyph(static_cast<ImWchar>(codes[i]));
                 if (!g) continue;
                 float* q = quads + glyphs * 4;
                 q[0] = pen + g->X0, q[1] = g->Y0, q[2] = pen + g->X1, q[3] = g->Y1;
@@ -520,27 +674,25 @@ void Renderer3D::Draw(const Scene& scene, const Camera& camera, PixelRect viewpo
                     quads[i] = (quads[i] - cx) * fit;
                     quads[i + 1] = (quads[i + 1] - cy) * fit;
                 }
-                glUniform4fv(uGlyphQuad_, glyphs, quads);
-                glUniform4fv(uGlyphUv_, glyphs, uvs);
             } else {
                 glyphs = 0;
             }
         }
-        glUniform1i(uGlyphCount_, glyphs);
-        glUniform4f(uLabelColor_, d.labelColor.r, d.labelColor.g, d.labelColor.b, d.labelColor.a);
-        glUniform1i(uDecal_, d.mesh == MeshKind::Sphere ? 1 : 2);
-
-        const Mesh& mesh = d.mesh == MeshKind::Sphere     ? sphere_
-                           : d.mesh == MeshKind::Box      ? box_
-                           : d.mesh == MeshKind::Cylinder ? cylinder_
-                                                          : drum_;
-        glBindVertexArray(mesh.vao);
-        if (d.mesh == MeshKind::Drum) {
-            // The far side of the cage first, then the near side over it.
-            glCullFace(GL_FRONT);
-            glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-            glCullFace(GL_BACK);
+        const bool sphere = item.mesh == MeshKind::Sphere;
+        const Program& p = use(glyphs == 0 ? Surface::Plain : sphere ? Surface::Ball : Surface::Faces);
+        place(p);
+        if (glyphs > 0) {
+            glUniform4fv(p.uGlyphQuad, glyphs, quads);
+            glUniform4fv(p.uGlyphUv, glyphs, uvs);
+            glUniform1i(p.uGlyphCount, glyphs);
+            glUniform4f(p.uLabelColor, item.labelColor.r, item.labelColor.g, item.labelColor.b, item.labelColor.a);
+        } else {
+            // A sphere is shinier than the other solids.
+            glUniform2f(p.uShine, sphere ? 60.0f : 24.0f, sphere ? 0.55f : 0.25f);
         }
+
+        const Mesh& mesh = sphere ? spheres_[item.detail] : item.mesh == MeshKind::Box ? box_ : cylinder_;
+        glBindVertexArray(mesh.vao);
         glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
         ++drawn_;
     }

@@ -4,17 +4,18 @@
 // object in the app's bold font.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Render.h"
 
 struct ImFont;
 
 namespace varenda {
 class Scene;
-struct Camera;
 }  // namespace varenda
 
 namespace varenda::frontend {
@@ -32,13 +33,23 @@ public:
     /// A rectangle of the framebuffer (unit: framebuffer pixel, origin bottom left).
     struct PixelRect {
         int x = 0, y = 0, w = 0, h = 0;
+        bool Empty() const { return w <= 0 || h <= 0; }
+        friend bool operator==(const PixelRect&, const PixelRect&) = default;
     };
 
-    /// Draws the scene's objects through the camera into `viewport`, over what is there and only
-    /// inside `clip`, clearing only depth. `labelFont` is the font whose glyphs print labels;
-    /// its atlas is texture `fontTexture`.
-    void Draw(const Scene& scene, const Camera& camera, PixelRect viewport, PixelRect clip, const ImFont* labelFont,
-              std::uint32_t fontTexture);
+    /// Reads the scene's shown objects through the camera into `viewport` for this frame, and
+    /// answers the part of the viewport where the picture differs from the last one drawn: empty
+    /// when nothing moved or changed, the whole viewport when the view itself did. `labelFont` is
+    /// the font whose glyphs print labels; its atlas is texture `fontTexture`.
+    PixelRect Prepare(const Scene& scene, const Camera& camera, PixelRect viewport, const ImFont* labelFont,
+                      std::uint32_t fontTexture);
+    /// Draws what Prepare read over what is there and only inside `clip`, clearing only depth,
+    /// and keeps it as the last picture drawn.
+    void Draw(PixelRect clip);
+    /// The pixels in both rectangles.
+    static PixelRect Intersect(PixelRect a, PixelRect b);
+    /// Forgets the last picture: the next Prepare answers the whole viewport.
+    void Forget() { drawnValid_ = false; }
 
     /// Objects drawn in the last Draw.
     int DrawnObjects() const { return drawn_; }
@@ -52,16 +63,57 @@ private:
     struct Mesh {
         std::uint32_t vao = 0, vbo = 0, ibo = 0;
         int indexCount = 0;
+        /// Of a cylinder: the first indices, its side; the ends follow.
+        int sideIndexCount = 0;
     };
     Mesh Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
 
-    std::uint32_t program_ = 0;
-    Mesh sphere_, box_, cylinder_, drum_;
-    int drawn_ = 0;
+    /// The kinds of surface, each drawn by its own build of the shader.
+    enum class Surface { Plain, Ball, Faces, DrumSide, DrumCap, Count };
+    struct Program {
+        std::uint32_t id = 0;
+        // Uniform locations.
+        int uModel = -1, uView = -1, uProj = -1, uNormal = -1, uColor = -1, uFont = -1, uGlyphCount = -1,
+            uGlyphQuad = -1, uGlyphUv = -1, uLabelColor = -1, uLight = -1, uShine = -1;
+    };
+    bool Build(Program& program, const char* define);
 
-    // Uniform locations.
-    int uModel_ = -1, uView_ = -1, uProj_ = -1, uNormal_ = -1, uColor_ = -1, uStyle_ = -1, uDecal_ = -1,
-        uFont_ = -1, uGlyphCount_ = -1, uGlyphQuad_ = -1, uGlyphUv_ = -1, uLabelColor_ = -1, uLight_ = -1;
+    std::array<Program, static_cast<int>(Surface::Count)> programs_{};
+
+    // Column-major 4×4 matrix, as OpenGL reads it.
+    using Matrix = std::array<float, 16>;
+    /// What an object looks like in the view, and the framebuffer rectangle it covers.
+    struct Look {
+        Matrix model{}, rotation{};
+        Vec3 scale;
+        float depth = 0;
+        bool transparent = false;
+        MeshKind mesh = MeshKind::Box;
+        int detail = 0;  // of a sphere: which of spheres_
+        Color color, labelColor;
+        std::string label;
+        PixelRect covers;
+        /// Looks the same and covers the same pixels.
+        bool Same(const Look& o) const;
+    };
+    /// The view of a frame: the camera's matrices, where it lands, the font, and the objects in
+    /// drawing order.
+    struct View {
+        Matrix view{}, proj{};
+        bool mirrored = false;
+        PixelRect viewport;
+        const ImFont* font = nullptr;
+        std::uint32_t fontTexture = 0;
+        std::vector<Look> looks;
+    };
+    View next_, drawnView_;
+    bool drawnValid_ = false;
+    /// Spheres of ever more segments round (kSphereSegments), the fewest that look round at
+    /// an object's size on the screen being drawn.
+    static constexpr int kSphereDetails = 4;
+    std::array<Mesh, kSphereDetails> spheres_{};
+    Mesh box_, cylinder_, drum_;
+    int drawn_ = 0;
 };
 
 }  // namespace varenda::frontend

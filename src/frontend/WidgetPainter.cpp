@@ -131,33 +131,75 @@ std::uint32_t MakeTexture(int width, int height, const unsigned char* rgba, bool
 
 // The built-in picture kBallsPattern: faint rings of lottery balls of a few sizes on a clear
 // ground, drawn so that the tile repeats without a seam.
+struct Ring {
+    float x, y, radius;  // unit: texel of the tile
+};
+constexpr Ring kPatternRings[] = {{40, 52, 26},  {150, 30, 16},  {214, 118, 30}, {96, 146, 20},
+                                  {26, 214, 14}, {176, 218, 22}, {120, 84, 9},   {236, 16, 10}};
+// How far past its radius a ring's ink reaches, with the neighbour a smoothed texel reads
+// (unit: texel).
+constexpr float kRingReach = 4.5f;
+
+// The built-in picture kBallsPattern: faint rings of lottery balls of a few sizes on a clear
+// ground.
 std::uint32_t MakeBallsPattern() {
-    constexpr int kSize = 256;
-    struct Ring {
-        float x, y, radius;
-    };
-    constexpr Ring kRings[] = {{40, 52, 26},  {150, 30, 16},  {214, 118, 30}, {96, 146, 20},
-                               {26, 214, 14}, {176, 218, 22}, {120, 84, 9},   {236, 16, 10}};
+    constexpr int kSize = kBallsPatternSize;
     std::vector<unsigned char> rgba(kSize * kSize * 4, 0);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            float alpha = 0;
-            for (const Ring& ring : kRings) {
-                // The nearest copy of the ring across the tile's edges.
-                float dx = std::fabs(x + 0.5f - ring.x), dy = std::fabs(y + 0.5f - ring.y);
-                dx = std::min(dx, kSize - dx), dy = std::min(dy, kSize - dy);
-                const float edge = std::fabs(std::sqrt(dx * dx + dy * dy) - ring.radius);
-                alpha = std::max(alpha, std::clamp(2.5f - edge, 0.0f, 1.0f));
-            }
             unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kSize + x) * 4];
             p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<unsigned char>(alpha * 255);
+            p[3] = static_cast<unsigned char>(BallsPatternAlpha(x, y) * 255);
         }
     }
     return MakeTexture(kSize, kSize, rgba.data(), false);
 }
 
+// Draws the balls pattern over `r` from texture coordinates `uv0` to `uv1` as only the squares
+// round its rings: the rest of the tile is clear, and blending clear texels leaves the pixels as
+// they were, so skipping them gives the same picture for a fraction of a full-screen pass.
+void DrawBallsPattern(ImDrawList& list, ImTextureID texture, Rect r, ImVec2 uv0, ImVec2 uv1, ImU32 color) {
+    if (r.w <= 0 || r.h <= 0 || uv1.x <= uv0.x || uv1.y <= uv0.y) return;
+    const float perU = r.w / (uv1.x - uv0.x), perV = r.h / (uv1.y - uv0.y);  // window pixels per tile
+    static const std::vector<Rect> squares = BallsPatternSquares();
+    for (int tileY = static_cast<int>(std::floor(uv0.y)) - 1; tileY <= static_cast<int>(std::ceil(uv1.y)); ++tileY)
+        for (int tileX = static_cast<int>(std::floor(uv0.x)) - 1; tileX <= static_cast<int>(std::ceil(uv1.x)); ++tileX)
+            for (const Rect& square : squares) {
+                const float su = tileX + square.x / kBallsPatternSize, sv = tileY + square.y / kBallsPatternSize;
+                const float sw = square.w / kBallsPatternSize, sh = square.h / kBallsPatternSize;
+                const float x0 = std::max(r.x, r.x + (su - uv0.x) * perU);
+                const float x1 = std::min(r.x + r.w, r.x + (su + sw - uv0.x) * perU);
+                const float y0 = std::max(r.y, r.y + (sv - uv0.y) * perV);
+                const float y1 = std::min(r.y + r.h, r.y + (sv + sh - uv0.y) * perV);
+                if (x1 <= x0 || y1 <= y0) continue;
+                list.AddImage(texture, {x0, y0}, {x1, y1}, {uv0.x + (x0 - r.x) / perU, uv0.y + (y0 - r.y) / perV},
+                              {uv0.x + (x1 - r.x) / perU, uv0.y + (y1 - r.y) / perV}, color);
+            }
+}
+
 }  // namespace
+
+float BallsPatternAlpha(int x, int y) {
+    constexpr int kSize = kBallsPatternSize;
+    float alpha = 0;
+    for (const Ring& ring : kPatternRings) {
+        // The nearest copy of the ring across the tile's edges.
+        float dx = std::fabs(x + 0.5f - ring.x), dy = std::fabs(y + 0.5f - ring.y);
+        dx = std::min(dx, kSize - dx), dy = std::min(dy, kSize - dy);
+        const float edge = std::fabs(std::sqrt(dx * dx + dy * dy) - ring.radius);
+        alpha = std::max(alpha, std::clamp(2.5f - edge, 0.0f, 1.0f));
+    }
+    return alpha;
+}
+
+std::vector<Rect> BallsPatternSquares() {
+    std::vector<Rect> squares;
+    for (const Ring& ring : kPatternRings) {
+        const float half = ring.radius + kRingReach;
+        squares.push_back({ring.x - half, ring.y - half, 2 * half, 2 * half});
+    }
+    return squares;
+}
 
 std::uint32_t LoadPicture(const std::string& path, int* width, int* height) {
     png_image image;
@@ -363,12 +405,23 @@ void WidgetPainter::DrawWidget(Engine& engine, const GameObject& o, ImDrawList& 
                                      : w.shape == WidgetShape::Rounded ? std::min(kRadius * s, r.h / 2)
                                                                        : 0;
                     // Only the offset's fraction matters to a repeating picture; dropping the
-                    // whole turns keeps the coordinates precise however far it has scrolled.
-                    const float u = w.textureOffsetX - std::floor(w.textureOffsetX);
-                    const float v = w.textureOffsetY - std::floor(w.textureOffsetY);
-                    list.AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)),
-                                         {r.x, r.y}, {r.x + r.w, r.y + r.h}, {u, v},
-                                         {u + w.textureRepeatX, v + w.textureRepeatY}, ToU32(w.color), rounding);
+                    // whole turns keeps the coordinates precise however far it has scrolled. A
+                    // scrolling picture moves by whole pixels, so that the frames between two
+                    // steps of a slow drift are the same picture and need not be drawn again.
+                    const ImVec2 pixels{std::max(1.0f, r.w * io.DisplayFramebufferScale.x),
+                                        std::max(1.0f, r.h * io.DisplayFramebufferScale.y)};
+                    auto snap = [](float offset, float repeat, float pixels) {
+                        const float fraction = offset - std::floor(offset), pixel = repeat / pixels;
+                        return repeat > 0 ? std::round(fraction / pixel) * pixel : fraction;
+                    };
+                    const float u = snap(w.textureOffsetX, w.textureRepeatX, pixels.x);
+                    const float v = snap(w.textureOffsetY, w.textureRepeatY, pixels.y);
+                    const auto id = reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture));
+                    const ImVec2 uv0{u, v}, uv1{u + w.textureRepeatX, v + w.textureRepeatY};
+                    if (w.picture == kBallsPattern && rounding == 0)
+                        DrawBallsPattern(list, id, r, uv0, uv1, ToU32(w.color));
+                    else
+                        list.AddImageRounded(id, {r.x, r.y}, {r.x + r.w, r.y + r.h}, uv0, uv1, ToU32(w.color), rounding);
                     break;
                 }
             }

@@ -64,6 +64,15 @@ const GameObject* PressTarget(const WidgetOrder& order, float x, float y);
 /// file cannot be read. The caller deletes it.
 std::uint32_t LoadPicture(const std::string& path, int* width = nullptr, int* height = nullptr);
 
+/// The built-in balls pattern (kBallsPattern) is a tile of kBallsPatternSize texels a side.
+inline constexpr int kBallsPatternSize = 256;
+/// The opacity of texel (x, y) of the balls pattern's tile, 0 to 1; it repeats without a seam.
+float BallsPatternAlpha(int x, int y);
+/// The squares of the tile that hold its rings (unit: texel; a square may reach past the tile's
+/// edge into the next copy). Outside them every texel, and every texel a smoothed sample reads,
+/// is clear, so that the pattern is drawn as these squares alone.
+std::vector<Rect> BallsPatternSquares();
+
 class WidgetPainter {
 public:
     /// `pictureFolder` is where pictures named by a relative path are looked for when they are

@@ -92,6 +92,7 @@ int RunWindow(const Options& options) {
     Engine engine(*host, files, Settings::FromBuild());
     engine.GetLog().SetEcho([](std::string_view line) { std::cerr << line << '\n'; });
     ads::InstalarServico(engine);
+    if (options.seed) engine.GetRandom().Seed(*options.seed);
     engine.Start("Menu");
 
     FrameClock clock;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <iostream>
 
 #include "Gl.h"
@@ -121,6 +122,8 @@ bool WindowHost::Init(std::string& error) {
     std::string rendererName = glRenderer ? glRenderer : "";
     for (const char* software : {"llvmpipe", "softpipe", "SWR", "Software"})
         if (rendererName.find(software) != std::string::npos) frame_->DisableMultisampling();
+    // Set to draw every frame whole, as a reference for the drawing of only what changed.
+    if (SDL_getenv("VARENDA_FULL_REDRAW")) frame_->SetRedraw(CanvasFrame::Redraw::Everything);
     shareSheet_ = std::make_unique<DesktopShareSheet>(fonts_);
 
     if (!frame_->Init()) {
@@ -181,6 +184,9 @@ bool WindowHost::PumpEvents(Engine& engine) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE && e.window.windowID == SDL_GetWindowID(window_))
                     open = false;
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    exposed_ = true;
                 break;
             case SDL_KEYDOWN:
                 // The back key closes an ad over the screen first, as on a phone.
@@ -224,8 +230,9 @@ void WindowHost::Draw(Engine& engine) {
 }
 
 void WindowHost::Present() {
-    frame_->Present();
-    SDL_GL_SwapWindow(window_);
+    // An unchanged picture is not shown again, unless the window lost it.
+    const auto show = std::exchange(exposed_, false) ? CanvasFrame::Show::Always : CanvasFrame::Show::IfChanged;
+    if (frame_->Present(show)) SDL_GL_SwapWindow(window_);
 }
 
 std::optional<Image> WindowHost::CaptureScreen() { return frame_->Capture(); }

@@ -58,6 +58,7 @@ private:
     std::unique_ptr<DesktopShareSheet> shareSheet_;
 
     bool textInput_ = false;
+    bool exposed_ = true;  // the window must be shown the picture again, having lost it
 };
 
 /// The app's private data folder from SDL (the same one as app::DefaultDataDir()).

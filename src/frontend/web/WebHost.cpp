@@ -187,7 +187,8 @@ void WebHost::Draw(Engine& engine) {
 }
 
 void WebHost::Present() {
-    frame_->Present();
+    // A canvas that is not drawn into keeps showing its last picture.
+    frame_->Present(CanvasFrame::Show::IfChanged);
     // From the start of Draw: the end-of-frame routines in between are a capture at most.
     drawMs_ = emscripten_get_now() - drawStart_;
 }
