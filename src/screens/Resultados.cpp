@@ -144,7 +144,8 @@ float SavedGame(Scene& scene, GameObject* parent, float y, const GameCard& g, Co
               theme::kSmallSize, theme::kTextMuted, TextAlign::Left);
     ui::Label(scene, "RotuloTotal" + g.id, &card, {kCardW - 260, top, 180, 32}, "Total:", theme::kSmallSize,
               theme::kTextMuted, TextAlign::Right);
-    ui::Label(scene, g.countName, &card, {kCardW - 76, top - 4, 66, 40}, "0", theme::kHeadingSize, theme::kAccent,
+    // As tall as its row allows: a count that shows at its full size.
+    ui::Label(scene, g.countName, &card, {kCardW - 76, top - 5, 66, 42}, "0", theme::kButtonSize, theme::kAccent,
               TextAlign::Center);
     top += 36;
     top += NumberCells(scene, card, g.hitsPrefix, g.hits, top, g.hitCells);

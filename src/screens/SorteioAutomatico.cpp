@@ -55,7 +55,7 @@ struct Regioes {
 /// A slider needs a row of its own under its caption; a fixed size is one line of text, which
 /// leaves LotoMania's board of a hundred keys the room it needs.
 Regioes RegioesDe(core::ControleTamanho controle) {
-    const float altura = controle == core::ControleTamanho::Slider  ? 140
+    const float altura = controle == core::ControleTamanho::Slider  ? 148
                          : controle == core::ControleTamanho::Botoes ? 120
                                                                      : 72;
     const Rect tamanho{kMargem, kTopoCartaoTamanho, kCanvasWidth - 2 * kMargem, altura};
@@ -123,13 +123,13 @@ void ConstruirTamanho(Scene& scene, SorteioAutomatico& sorteio, Color cor, Rect 
             break;
         }
         case core::ControleTamanho::Slider: {
-            ui::Label(scene, "TamanhoLegenda", &cartao, {28, 8, 400, 44}, "Quantidade de números", theme::kBodySize,
+            ui::Label(scene, "TamanhoLegenda", &cartao, {28, 6, 400, 46}, "Quantidade de números", theme::kBodySize,
                       theme::kText, TextAlign::Left);
-            GameObject& valor = ui::Label(scene, "JogosValor", &cartao, {w - 28 - 160, 4, 160, 52},
+            GameObject& valor = ui::Label(scene, "JogosValor", &cartao, {w - 28 - 160, 2, 160, 52},
                                           core::FormaSimples(modo.TamanhoInicial), theme::kHeadingSize, theme::kAccent,
                                           TextAlign::Right);
             // The whole row under the caption answers a finger; the bar stays thin in its middle.
-            GameObject& jogos = ui::Slider(scene, "Jogos", &cartao, {16, 48, w - 32, ui::kTouchSize},
+            GameObject& jogos = ui::Slider(scene, "Jogos", &cartao, {16, 56, w - 32, ui::kTouchSize},
                                            static_cast<float>(modo.TamanhoMinimo),
                                            static_cast<float>(modo.TamanhoMaximo),
                                            static_cast<float>(modo.TamanhoInicial), true, cor);
