@@ -299,6 +299,7 @@ void ConstruirSorteio(Scene& scene, const char* nomeDoMembro) {
         // Switched on, the button turns light with a check mark: nothing like the game's own
         // colour of "Sortear" beside it.
         w.text = sorteio.estrategia ? "\u2713 Estratégia ativa" : "Estratégia";
+        w.fontSize = sorteio.estrategia ? theme::kBodySize : theme::kButtonSize;  // one line with its mark
         w.color = sorteio.estrategia ? theme::kText : theme::kNeutralButton;
         w.textColor = theme::InkOn(w.color);
     });

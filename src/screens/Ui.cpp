@@ -83,7 +83,7 @@ GameObject& TitleBar(Scene& scene, const std::string& caption, Color color) {
     GameObject& bar = Panel(scene, "BarraTitulo", nullptr, {0, 0, kCanvasWidth, 120}, color, WidgetShape::Rectangle);
     Image(scene, "BarraTituloRealce", &bar, {0, 116, kCanvasWidth, 4}, theme::kAccent);
     // The caption keeps clear of the round buttons in both corners.
-    Label(scene, "Titulo", &bar, {112, 0, kCanvasWidth - 224, 120}, caption, theme::kHeadingSize, theme::InkOn(color));
+    Label(scene, "Titulo", &bar, {120, 0, kCanvasWidth - 240, 120}, caption, theme::kHeadingSize, theme::InkOn(color));
     return bar;
 }
 

@@ -149,10 +149,10 @@ void BuildUltimos(Scene& scene) {
 
     GameObject* tabLoterias =
         &ui::Button(scene, "MostrarLoterias", nullptr, {kCardX, kTabsTop, 334, ui::kTouchSize}, "Loterias", nullptr,
-                    theme::kAccent, std::nullopt, 28);
+                    theme::kAccent, std::nullopt, 26);
     GameObject* tabOutros = &ui::Button(scene, "MostrarLotoManiaGenerico", nullptr,
                                         {kCanvasWidth - kCardX - 334, kTabsTop, 334, ui::kTouchSize},
-                                        "LotoMania e Genérico", nullptr, theme::kNeutralButton, std::nullopt, 28);
+                                        "LotoMania e Genérico", nullptr, theme::kNeutralButton, std::nullopt, 26);
     // The handlers keep the tab and page objects, which live as long as the screen.
     GameObject* pages[] = {&loterias, &outros};
     GameObject* tabs[] = {tabLoterias, tabOutros};

@@ -127,20 +127,20 @@ void LotoFacilGlobo(Scene& scene) {
 
     const float y = layout.yEscolha;
     constexpr float kLado = ui::kTouchSize;
-    ui::Label(scene, "NumerosRotulo", nullptr, {10, y, 116, kLado}, "Números:", theme::kSmallSize, theme::kTextMuted,
+    ui::Label(scene, "NumerosRotulo", nullptr, {10, y, 110, kLado}, "Números:", theme::kSmallSize, theme::kTextMuted,
               TextAlign::Right);
-    GameObject& slider = ui::Slider(scene, "NBolas", nullptr, {130, y, 180, kLado}, 15, 18, 15, true, cor);
+    GameObject& slider = ui::Slider(scene, "NBolas", nullptr, {130, y, 170, kLado}, 15, 18, 15, true, cor);
     contador.NBolas = &slider;
-    GameObject& trava = ui::Panel(scene, "TravaSlider", nullptr, {125, y, 190, kLado}, {0.06f, 0.1f, 0.18f, 0.55f});
+    GameObject& trava = ui::Panel(scene, "TravaSlider", nullptr, {125, y, 180, kLado}, {0.06f, 0.1f, 0.18f, 0.55f});
     trava.SetActive(false);
     contador.TravaSlider = &trava;
 
     // The four sizes, the chosen one on a dark chip ringed in the game's colour: a choice, like
     // a selected tab, and dark enough under its red to read.
-    constexpr float kPasso = 38, kEsquerda = 314;
-    GameObject& marca = ui::Panel(scene, "MarcaTamanho", nullptr, {kEsquerda, y + 16, kPasso, kLado - 32}, cor,
-                                  WidgetShape::Rounded);
-    ui::Panel(scene, "MarcaTamanhoFundo", &marca, {3, 3, kPasso - 6, kLado - 38}, kFundoDaEscolha, WidgetShape::Rounded);
+    constexpr float kPasso = 42, kEsquerda = 304, kMarca = 44;
+    GameObject& marca = ui::Panel(scene, "MarcaTamanho", nullptr, {kEsquerda, y + (kLado - kMarca) / 2, kPasso, kMarca},
+                                  cor, WidgetShape::Rounded);
+    ui::Panel(scene, "MarcaTamanhoFundo", &marca, {3, 3, kPasso - 6, kMarca - 6}, kFundoDaEscolha, WidgetShape::Rounded);
     auto& cores = scene.Create("Colors").AddComponent<globe::Colors>();
     cores.LotoFacilSlider = &slider;
     std::array<GameObject**, 4> rotulos{&cores.T15, &cores.T16, &cores.T17, &cores.T18};
