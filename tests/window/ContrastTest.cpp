@@ -1,7 +1,6 @@
 // Every text of every screen reads on what lies under it: at least 4.5 to 1, or 3 to 1 for
 // text of 24 pixels and more drawn bold, the contrast ratio of relative luminances.
 #include <gtest/gtest.h>
-#include <imgui.h>
 
 #include <cmath>
 #include <cstdio>
@@ -39,14 +38,8 @@ TEST(Contrast, MeasuresAsTheAccessibilityGuidelinesDo) {
     EXPECT_EQ(theme::InkOn(theme::kQuina), theme::kText);
 }
 
-class ContrastTest : public ::testing::Test {
+class ContrastTest : public testing::WithFonts {
 protected:
-    void SetUp() override {
-        ImGui::CreateContext();
-        fonts_.Build(1.0f);
-    }
-    void TearDown() override { ImGui::DestroyContext(); }
-
     // Every text of the screen, shown or not: a hidden one is looked at as it shows, with the
     // hidden panels that hold it shown and the rest of the screen as it is.
     void CheckTexts(const Scene& scene, const std::string& where) {
@@ -83,7 +76,6 @@ protected:
         }
     }
 
-    frontend::Fonts fonts_;
     testing::Findings failures_;
 };
 
@@ -95,18 +87,15 @@ TEST_F(ContrastTest, EveryTextOfEveryScreenReadsOnWhatLiesUnderIt) {
 
 TEST(Contrast, EveryNumberAndLetterOnAThreeDimensionalObjectReads) {
     testing::Findings failures;
-    for (const testing::ScreenVisit& visit : testing::AllScreenVisits()) {
-        TestApp app(visit.screen);
-        app.Frames(1);
+    testing::EachScreenAsItLoads([&failures](TestApp& app, const std::string& screen) {
         // Ball templates included: they wait hidden until the spawner copies them.
         for (const auto& o : app.scene().Objects()) {
             if (!o->render || o->render->label.empty()) continue;
             const float ratio = theme::Contrast(o->render->labelColor, o->render->color);
             if (ratio < theme::kMinContrast)
-                failures.Add(visit.screen + " " + o->Name(),
-                             Hex(o->render->labelColor) + " on " + Hex(o->render->color));
+                failures.Add(screen + " " + o->Name(), Hex(o->render->labelColor) + " on " + Hex(o->render->color));
         }
-    }
+    });
     EXPECT_TRUE(failures.Empty()) << failures.Text();
 }
 

@@ -2,10 +2,8 @@
 // can tell apart, nothing off the canvas, nothing shown over something else, and texts that
 // fit their widgets.
 #include <gtest/gtest.h>
-#include <imgui.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,12 +16,6 @@ namespace {
 
 using testing::ShownText;
 using testing::TestApp;
-
-std::string Lines(const std::set<std::string>& lines) {
-    std::string all;
-    for (const std::string& line : lines) all += line + "\n";
-    return all;
-}
 
 std::string Describe(Rect r) {
     return "(" + std::to_string(static_cast<int>(r.x)) + ", " + std::to_string(static_cast<int>(r.y)) + ", " +
@@ -65,10 +57,8 @@ bool Inside(Rect inner, Rect outer) {
 }
 
 TEST(ScreenLayout, EveryControlTakesAThumbAndEveryBoardKeyAFinger) {
-    std::set<std::string> failures;
-    for (const testing::ScreenVisit& visit : testing::AllScreenVisits()) {
-        TestApp app(visit.screen);
-        app.Frames(1);
+    testing::Findings failures;
+    testing::EachScreenAsItLoads([&failures](TestApp& app, const std::string& screen) {
         // Hidden controls too: each is pressed once it shows.
         for (const auto& o : app.scene().Objects()) {
             if (!o->HasWidget() || !IsControl(*o)) continue;
@@ -76,36 +66,29 @@ TEST(ScreenLayout, EveryControlTakesAThumbAndEveryBoardKeyAFinger) {
             const bool key = IsBoardKey(*o);
             const float least = key ? ui::kKeySize : ui::kTouchSize;
             if (std::min(r.w, r.h) < least - 0.01f)
-                failures.insert(visit.screen + ": " + (key ? "key " : "control ") + o->Name() + " " + Describe(r));
+                failures.Add(screen, std::string(key ? "key " : "control ") + o->Name() + " " + Describe(r));
         }
-    }
-    EXPECT_TRUE(failures.empty()) << Lines(failures);
+    });
+    EXPECT_TRUE(failures.Empty()) << failures.Text();
 }
+
+constexpr Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 
 TEST(ScreenLayout, EveryWidgetLiesOnTheCanvas) {
-    std::set<std::string> failures;
-    for (const testing::ScreenVisit& visit : testing::AllScreenVisits()) {
-        TestApp app(visit.screen);
-        app.Frames(1);
-        for (const auto& o : app.scene().Objects()) {
-            if (!o->HasWidget()) continue;
-            if (!Inside(o->CanvasRect(), {0, 0, kCanvasWidth, kCanvasHeight}))
-                failures.insert(visit.screen + ": " + o->Name() + " " + Describe(o->CanvasRect()));
-        }
-        if (app.scene().camera.enabled && !Inside(app.scene().camera.viewport, {0, 0, kCanvasWidth, kCanvasHeight}))
-            failures.insert(visit.screen + ": the 3D view " + Describe(app.scene().camera.viewport));
-    }
-    EXPECT_TRUE(failures.empty()) << Lines(failures);
+    testing::Findings failures;
+    testing::EachScreenAsItLoads([&failures](TestApp& app, const std::string& screen) {
+        for (const auto& o : app.scene().Objects())
+            if (o->HasWidget() && !Inside(o->CanvasRect(), kCanvas))
+                failures.Add(screen, o->Name() + " " + Describe(o->CanvasRect()));
+        const Camera& camera = app.scene().camera;
+        if (camera.enabled && !Inside(camera.viewport, kCanvas))
+            failures.Add(screen, "the 3D view " + Describe(camera.viewport));
+    });
+    EXPECT_TRUE(failures.Empty()) << failures.Text();
 }
 
-class ScreenLayoutTest : public ::testing::Test {
+class ScreenLayoutTest : public testing::WithFonts {
 protected:
-    void SetUp() override {
-        ImGui::CreateContext();
-        fonts_.Build(1.0f);
-    }
-    void TearDown() override { ImGui::DestroyContext(); }
-
     /// What shows of a widget: a control's box, a text's lines.
     struct Shown {
         const GameObject* object;
@@ -164,7 +147,6 @@ protected:
                                      std::to_string(static_cast<int>(text.drawn)) + " pixels");
     }
 
-    frontend::Fonts fonts_;
     testing::Findings failures_;
 };
 

@@ -1,6 +1,8 @@
 // Texts as the window draws them, and the colours under them.
 #include "ScreenTexts.h"
 
+#include <imgui.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +43,13 @@ std::optional<Color> Ground(const GameObject& o, float x, float y) {
 }
 
 }  // namespace
+
+void WithFonts::SetUp() {
+    ImGui::CreateContext();
+    fonts_.Build(1.0f);
+}
+
+void WithFonts::TearDown() { ImGui::DestroyContext(); }
 
 std::optional<ShownText> TextOf(const frontend::Fonts& fonts, const GameObject& o) {
     if (!o.HasWidget()) return std::nullopt;

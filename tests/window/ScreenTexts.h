@@ -2,6 +2,8 @@
 // which lines, and the colour under them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,14 @@
 #include "platform/Scene.h"
 
 namespace varenda::testing {
+
+/// A test with the window's fonts built, and no window.
+class WithFonts : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    frontend::Fonts fonts_;
+};
 
 struct ShownText {
     const GameObject* object = nullptr;

@@ -74,6 +74,14 @@ void Visit(const ScreenVisit& visit, const std::function<void(TestApp&, const st
     }
 }
 
+void EachScreenAsItLoads(const std::function<void(TestApp&, const std::string& screen)>& look) {
+    for (const auto& [name, builder] : ScreenRegistry::All()) {
+        TestApp app(name);
+        app.Frames(1);
+        look(app, name);
+    }
+}
+
 void Findings::Add(const std::string& where, const std::string& what) {
     const std::string screen = where.substr(0, where.find(' '));
     first_.try_emplace(screen + "\n" + what, where + ": " + what);

@@ -26,6 +26,9 @@ std::vector<ScreenVisit> AllScreenVisits();
 /// step, with a description of where the visit stands ("Ultimos after press ...").
 void Visit(const ScreenVisit& visit, const std::function<void(TestApp&, const std::string& where)>& look);
 
+/// Each registered screen in a fresh app, as it loads (one frame run).
+void EachScreenAsItLoads(const std::function<void(TestApp&, const std::string& screen)>& look);
+
 /// Faults found over the states of many visits, each told once: at the first state that shows it.
 class Findings {
 public:
