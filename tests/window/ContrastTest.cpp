@@ -45,7 +45,8 @@ protected:
     void CheckTexts(const Scene& scene, const std::string& where) {
         const frontend::WidgetOrder shown = frontend::OrderWidgets(scene);
         for (const auto& object : scene.Objects()) {
-            std::optional<ShownText> text = testing::TextOf(fonts_, *object);
+            // A label still empty is looked at with a number in it: most wait for a drawn one.
+            std::optional<ShownText> text = testing::TextOf(fonts_, *object, testing::EmptyText::Sample);
             if (!text) continue;
             std::vector<GameObject*> hidden;
             for (GameObject* o = object.get(); o; o = o->Parent())
@@ -69,8 +70,11 @@ protected:
                 if (ratio >= least) continue;
                 char figure[32];
                 std::snprintf(figure, sizeof figure, "%.2f", ratio);
-                failures_.Add(where, text.object->Name() + " \"" + text.text + "\" " + Hex(text.ink) + " on " +
-                                         Hex(under) + " is " + figure + " to 1, less than " + (large ? "3" : "4.5"));
+                const std::string pair = Hex(text.ink) + " on " + Hex(under);
+                failures_.Add(where,
+                              text.object->Name() + " \"" + text.text + "\" " + pair + " is " + figure +
+                                  " to 1, less than " + (large ? "3" : "4.5"),
+                              pair);
                 return;
             }
         }
@@ -93,7 +97,9 @@ TEST(Contrast, EveryNumberAndLetterOnAThreeDimensionalObjectReads) {
             if (!o->render || o->render->label.empty()) continue;
             const float ratio = theme::Contrast(o->render->labelColor, o->render->color);
             if (ratio < theme::kMinContrast)
-                failures.Add(screen + " " + o->Name(), Hex(o->render->labelColor) + " on " + Hex(o->render->color));
+                failures.Add(screen, o->Name() + " \"" + o->render->label + "\" " + Hex(o->render->labelColor) +
+                                         " on " + Hex(o->render->color),
+                             Hex(o->render->labelColor) + " on " + Hex(o->render->color));
         }
     });
     EXPECT_TRUE(failures.Empty()) << failures.Text();

@@ -51,7 +51,7 @@ void WithFonts::SetUp() {
 
 void WithFonts::TearDown() { ImGui::DestroyContext(); }
 
-std::optional<ShownText> TextOf(const frontend::Fonts& fonts, const GameObject& o) {
+std::optional<ShownText> TextOf(const frontend::Fonts& fonts, const GameObject& o, EmptyText empty) {
     if (!o.HasWidget()) return std::nullopt;
     const Widget& w = o.GetWidget();
     const Rect r = o.CanvasRect();
@@ -77,6 +77,7 @@ std::optional<ShownText> TextOf(const frontend::Fonts& fonts, const GameObject& 
             break;
         default: return std::nullopt;
     }
+    if (t.text.empty() && empty == EmptyText::Sample && w.kind != WidgetKind::InputField) t.text = "00";
     if (t.text.empty()) return std::nullopt;
     const TextLayout layout = frontend::LayOutText(fonts, t.text, r.w - 2 * padding, r.h, w.fontSize,
                                                    t.bold ? FontWeight::Bold : FontWeight::Regular);

@@ -35,10 +35,14 @@ struct ShownText {
     std::vector<Rect> lines;
 };
 
+/// What to make of a label or button without text: nothing, or a two-digit number in its place,
+/// for the many labels that stay empty until a number is drawn into them.
+enum class EmptyText { Skip, Sample };
+
 /// The text `o`'s widget draws (a label's text, a button's caption, an input field's text or
 /// hint), or nothing when it draws none. A disabled button's caption is left out: it is faded
 /// on purpose.
-std::optional<ShownText> TextOf(const frontend::Fonts& fonts, const GameObject& o);
+std::optional<ShownText> TextOf(const frontend::Fonts& fonts, const GameObject& o, EmptyText empty = EmptyText::Skip);
 
 /// The colour the screen shows at canvas point (x, y) beneath `text`'s own glyphs: what the
 /// widgets drawn before it (the backdrop, the 3D view's clear colour, the overlay) leave there,

@@ -82,9 +82,9 @@ void EachScreenAsItLoads(const std::function<void(TestApp&, const std::string& s
     }
 }
 
-void Findings::Add(const std::string& where, const std::string& what) {
+void Findings::Add(const std::string& where, const std::string& what, const std::string& kind) {
     const std::string screen = where.substr(0, where.find(' '));
-    first_.try_emplace(screen + "\n" + what, where + ": " + what);
+    first_.try_emplace(screen + "\n" + (kind.empty() ? what : kind), where + ": " + what);
 }
 
 std::string Findings::Text() const {

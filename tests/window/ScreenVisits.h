@@ -32,8 +32,9 @@ void EachScreenAsItLoads(const std::function<void(TestApp&, const std::string& s
 /// Faults found over the states of many visits, each told once: at the first state that shows it.
 class Findings {
 public:
-    /// `where` as `Visit` gives it; `what` the fault.
-    void Add(const std::string& where, const std::string& what);
+    /// `where` as `Visit` gives it; `what` the fault. Faults of one screen with the same
+    /// `kind` (empty: `what` itself) are told once, by the first.
+    void Add(const std::string& where, const std::string& what, const std::string& kind = {});
     bool Empty() const { return first_.empty(); }
     /// One line per fault.
     std::string Text() const;
