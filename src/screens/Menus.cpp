@@ -110,7 +110,8 @@ void AddHelp(Scene& scene) {
                Color::Hex(0x1877F2));
     ui::Button(scene, "Instagran", &card, {60, 642, 500, 96}, "Instagram", [&help] { help.Instagran(); },
                theme::kLotoFacil);
-    ui::Button(scene, "MenuHelpClose", &card, {160, 774, 300, ui::kTouchSize}, "Fechar", [&help] { help.MenuHelpClose(); },
+    ui::Button(scene, "MenuHelpClose", &card, {160, 774, 300, ui::kTouchSize}, "Fechar",
+               [&help] { help.MenuHelpClose(); },
                theme::kNeutralButton);
     scrim.SetActive(false);
     help.menuHelp = &scrim;

@@ -110,7 +110,8 @@ void ConstruirTamanho(Scene& scene, SorteioAutomatico& sorteio, Color cor, Rect 
             const float topo = (h - kLado) / 2;
             ui::Label(scene, "TamanhoLegenda", &cartao, {28, 0, 340, h}, "Quantidade de números", 28, theme::kText,
                       TextAlign::Left);
-            GameObject& menos = ui::Button(scene, "DiminuirNumeros", &cartao, {w - 16 - 3 * kLado - 22, topo, kLado, kLado},
+            GameObject& menos = ui::Button(scene, "DiminuirNumeros", &cartao, {w - 16 - 3 * kLado - 22, topo, kLado,
+                kLado},
                                            "-", [&sorteio] { sorteio.DiminuirNumeros(); }, theme::kNeutralButton,
                                            std::nullopt, theme::kHeadingSize);
             menos.GetWidget().shape = WidgetShape::Circle;
@@ -201,11 +202,13 @@ void ConstruirCartela(Scene& scene, SorteioAutomatico& sorteio, const draw::Memb
     const std::string minimo = core::FormaSimples(sorteio.MinimoEstrategia());
     // The hint and the count share one line, so the keys have the rest of the card.
     constexpr float kTopoTeclas = 62;
-    ui::Label(scene, "CartelaDica", &cartela, {kMargemInterna + 6, 8, 430, 48}, "Marque pelo menos " + minimo + " números",
+    ui::Label(scene, "CartelaDica", &cartela, {kMargemInterna + 6, 8, 430, 48},
+              "Marque pelo menos " + minimo + " números",
               theme::kSmallSize + 2, theme::kText, TextAlign::Left);
     ui::Label(scene, "MarcadosLegenda", &cartela, {450, 8, 116, 48}, "Marcados:", theme::kSmallSize,
               theme::kTextMuted, TextAlign::Right);
-    sorteio.numerosSelecionados = &ui::Label(scene, "numerosSelecionados", &cartela, {572, 8, w - 572 - kMargemInterna, 48},
+    sorteio.numerosSelecionados = &ui::Label(scene, "numerosSelecionados", &cartela, {572, 8, w - 572 - kMargemInterna,
+        48},
                                              "0", theme::kSmallSize + 4, theme::kAccent, TextAlign::Left);
 
     const int quantidade = modalidade.MaiorNumero - modalidade.MenorNumero + 1;

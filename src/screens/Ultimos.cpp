@@ -167,7 +167,8 @@ void BuildUltimos(Scene& scene) {
     tabOutros->GetWidget().onClick.push_back([select] { select(1); });
     select(0);
 
-    ui::Label(scene, "ConferirResultados", nullptr, {0, kResultsTop - 38, kCanvasWidth, 32}, "Conferir com o resultado oficial",
+    ui::Label(scene, "ConferirResultados", nullptr, {0, kResultsTop - 38, kCanvasWidth, 32},
+              "Conferir com o resultado oficial",
               theme::kSmallSize, theme::kTextMuted);
     const ResultButton buttons[] = {
         {"ResultadosMegaSena", "Mega-Sena", &UltimosJogos::ResultadosMegaSena, theme::kMegaSena},
@@ -181,7 +182,8 @@ void BuildUltimos(Scene& scene) {
     constexpr float kButtonW = 220, kButtonH = ui::kTouchSize, kGap = 10;
     for (int i = 0; i < 6; ++i) {
         const ResultButton& b = buttons[i];
-        const Rect rect{kCardX + (i % 3) * (kButtonW + kGap), kResultsTop + (i / 3) * (kButtonH + kGap), kButtonW, kButtonH};
+        const Rect rect{kCardX + (i % 3) * (kButtonW + kGap), kResultsTop + (i / 3) * (kButtonH + kGap), kButtonW,
+                        kButtonH};
         auto op = b.operation;
         ui::Button(scene, b.name, nullptr, rect, b.caption, [&u, op] { (u.*op)(); }, b.color, std::nullopt, 28);
     }

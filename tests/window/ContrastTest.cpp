@@ -58,7 +58,8 @@ protected:
         }
     }
 
-    void Check(const Scene& scene, const frontend::WidgetOrder& order, const ShownText& text, const std::string& where) {
+    void Check(const Scene& scene, const frontend::WidgetOrder& order, const ShownText& text,
+               const std::string& where) {
         const bool large = text.bold && text.drawn >= theme::kLargeText - 0.01f;
         const float least = large ? theme::kMinContrastLarge : theme::kMinContrast;
         // Under both ends and the middle of every line.

@@ -20,7 +20,8 @@ std::vector<std::string> AutomaticDraw(bool months) {
 }
 
 // A globe filled (its control panel shown) and spun.
-std::vector<std::string> FilledGlobe(const char* seconds) { return {std::string("wait ") + seconds, "press GirarGlobo"}; }
+std::vector<std::string> FilledGlobe(const char* seconds) { return {std::string("wait ") + seconds,
+    "press GirarGlobo"}; }
 
 }  // namespace
 

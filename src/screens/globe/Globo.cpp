@@ -388,7 +388,8 @@ GameObject& MontarControles(Scene& scene, globe::GloboController& globo, globe::
                cor);
     ui::Label(scene, "VelocidadeRotulo", &controles, {222, 10, 160, kLado}, "Velocidade", theme::kSmallSize,
               theme::kTextMuted, TextAlign::Right);
-    ui::Button(scene, "DiminuirVelocidade", &controles, {388, 10, kLado, kLado}, "−", [&globo] { globo.DiminuirVelocidade(); });
+    ui::Button(scene, "DiminuirVelocidade", &controles, {388, 10, kLado, kLado}, "−",
+               [&globo] { globo.DiminuirVelocidade(); });
     ui::Label(scene, "VelocidadeTxt", &controles, {388 + kLado, 10, 112, kLado}, "3", theme::kHeadingSize);
     ui::Button(scene, "AumentarVelocidade", &controles, {500 + kLado, 10, kLado, kLado}, "+",
                [&globo] { globo.AumentarVelocidade(); });
@@ -398,7 +399,8 @@ GameObject& MontarControles(Scene& scene, globe::GloboController& globo, globe::
                    somBola.Girar();
                },
                theme::kAccent);
-    ui::Button(scene, "PrenderBola", &controles, {351, kLinha2, 325, kLado}, "Prender Bola", [&globo] { globo.PrenderBola(); });
+    ui::Button(scene, "PrenderBola", &controles, {351, kLinha2, 325, kLado}, "Prender Bola",
+               [&globo] { globo.PrenderBola(); });
     globo.VelocidadeTxt = scene.Find("VelocidadeTxt");
     return controles;
 }

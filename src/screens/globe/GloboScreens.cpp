@@ -30,6 +30,7 @@ public:
     GameObject* Slider = nullptr;
     std::array<GameObject*, 4> Rotulos{};
     void Update() override {
+        if (!Slider) return;
         const int indice = static_cast<int>(Slider->GetWidget().value) - 15;
         if (indice < 0 || indice > 3 || !Rotulos[static_cast<std::size_t>(indice)]) return;
         Rect& onde = gameObject().GetWidget().rect;
@@ -73,7 +74,8 @@ void EscolhaPorBotoes(Scene& scene, globe::ContadorComBotoes& contador, const La
     ui::Label(scene, "NumerosRotulo", nullptr, {10, y, 150, kLado}, "Números:", theme::kSmallSize, theme::kTextMuted,
               TextAlign::Right);
     GameObject& grupo = ui::Panel(scene, "botesAumentarDiminuir", nullptr, {168, y, 300, kLado}, Color::Clear());
-    ui::Button(scene, "DiminuirNumeros", &grupo, {0, 0, kLado, kLado}, "−", [&contador] { contador.DiminuirNumeros(); });
+    ui::Button(scene, "DiminuirNumeros", &grupo, {0, 0, kLado, kLado}, "−",
+               [&contador] { contador.DiminuirNumeros(); });
     ui::Button(scene, "AumentarNumeros", &grupo, {300 - kLado, 0, kLado, kLado}, "+",
                [&contador] { contador.AumentarNumeros(); });
     contador.botesAumentarDiminuir = &grupo;
@@ -140,12 +142,14 @@ void LotoFacilGlobo(Scene& scene) {
     constexpr float kPasso = 42, kEsquerda = 304, kMarca = 44;
     GameObject& marca = ui::Panel(scene, "MarcaTamanho", nullptr, {kEsquerda, y + (kLado - kMarca) / 2, kPasso, kMarca},
                                   cor, WidgetShape::Rounded);
-    ui::Panel(scene, "MarcaTamanhoFundo", &marca, {3, 3, kPasso - 6, kMarca - 6}, kFundoDaEscolha, WidgetShape::Rounded);
+    ui::Panel(scene, "MarcaTamanhoFundo", &marca, {3, 3, kPasso - 6, kMarca - 6}, kFundoDaEscolha,
+              WidgetShape::Rounded);
     auto& cores = scene.Create("Colors").AddComponent<globe::Colors>();
     cores.LotoFacilSlider = &slider;
     std::array<GameObject**, 4> rotulos{&cores.T15, &cores.T16, &cores.T17, &cores.T18};
     for (int i = 0; i < 4; ++i) {
-        *rotulos[i] = &ui::Label(scene, "SliderT" + std::to_string(15 + i), nullptr, {kEsquerda + kPasso * i, y, kPasso, kLado},
+        *rotulos[i] = &ui::Label(scene, "SliderT" + std::to_string(15 + i), nullptr, {kEsquerda + kPasso * i, y, kPasso,
+            kLado},
                                  std::to_string(15 + i), theme::kSmallSize, cores.VerdeAgua);
     }
     auto& segue = marca.AddComponent<MarcaDaEscolha>();
@@ -193,7 +197,8 @@ void MontarQuadro(Scene& scene, globe::SpawnGloboGenerico& spawn, Color cor) {
                [&spawn] { spawn.TodosOsNumeros(); });
     ui::Button(scene, "NenhumNumero", &quadro, {kLargura / 2 + 6, yBotoes, kLargura / 2 - 18, ui::kTouchSize}, "Nenhum",
                [&spawn] { spawn.NenhumNumero(); });
-    spawn.BtnAdicionar = &ui::Button(scene, "AdicionarBolas", &quadro, {12, yBotoes + ui::kTouchSize + 12, kLargura - 24, 100},
+    spawn.BtnAdicionar = &ui::Button(scene, "AdicionarBolas", &quadro, {12, yBotoes + ui::kTouchSize + 12,
+        kLargura - 24, 100},
                                      "Colocar no globo", [&spawn] { spawn.AdicionarBolas(); }, cor);
 }
 
