@@ -217,6 +217,8 @@ std::uint32_t LoadPicture(const std::string& path, int* width, int* height) {
     return MakeTexture(static_cast<int>(image.width), static_cast<int>(image.height), pixels.data());
 }
 
+Color PlaceholderInk(Color text, Color fill) { return Mix(text, fill, 0.4f); }
+
 WidgetOrder OrderWidgets(const Scene& scene) {
     WidgetOrder order;
     for (const auto& o : scene.Objects())
@@ -338,7 +340,7 @@ void WidgetPainter::DrawInputField(Engine& engine, const GameObject& o, Rect r, 
     ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, IM_COL32(0, 0, 0, 0));
     ImGui::PushStyleColor(ImGuiCol_FrameBgActive, IM_COL32(0, 0, 0, 0));
     ImGui::PushStyleColor(ImGuiCol_Text, ToU32(w.textColor));
-    ImGui::PushStyleColor(ImGuiCol_TextDisabled, ToU32(Mix(w.textColor, fill, 0.55f)));
+    ImGui::PushStyleColor(ImGuiCol_TextDisabled, ToU32(PlaceholderInk(w.textColor, fill)));
     ImGui::PushStyleColor(ImGuiCol_TextSelectedBg, ToU32({kFocus.r, kFocus.g, kFocus.b, 0.45f}));
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 0);
     ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0);
@@ -363,7 +365,7 @@ void WidgetPainter::DrawInputField(Engine& engine, const GameObject& o, Rect r, 
                          buffer.c_str() + buffer.size(), r.w - 2 * padX, &clip);
         }
         if (buffer.empty() && !ImGui::IsItemActive() && !w.placeholder.empty())
-            list.AddText(font, size, {r.x + padX, r.y + 12 * s}, ToU32(Mix(w.textColor, fill, 0.55f)),
+            list.AddText(font, size, {r.x + padX, r.y + 12 * s}, ToU32(PlaceholderInk(w.textColor, fill)),
                          w.placeholder.c_str());
     } else {
         ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {padX, std::max(0.0f, (r.h - size) / 2)});

@@ -55,6 +55,10 @@ struct WidgetOrder {
 };
 WidgetOrder OrderWidgets(const Scene& scene);
 
+/// The colour of an input field's hint: its text colour faded toward the field's fill, as far
+/// as the hint stays readable (4.5 to 1 for the dark text on white).
+Color PlaceholderInk(Color text, Color fill);
+
 /// The object that a press at canvas point (x, y) goes to: the topmost widget under the point
 /// that catches the pointer (anything but a label or a clear panel), then the nearest button,
 /// slider or input field at or above it. Nullptr when the press lands on nothing that answers.

@@ -32,8 +32,8 @@ void BuildFormulario(Scene& scene) {
     ui::Label(scene, "Introducao", nullptr, {kMargem, 136, kLargura, 96},
               "Mande sua sugestão, dúvida ou elogio. Responderemos no e-mail informado.", theme::kBodySize,
               theme::kTextMuted);
-    form.username = &Campo(scene, "username", "Nome", 244, 84, "Seu nome", 100, false);
-    form.email = &Campo(scene, "email", "E-mail", 392, 84, "seu@email.com", 150, false);
+    form.username = &Campo(scene, "username", "Nome", 244, ui::kTouchSize, "Seu nome", 100, false);
+    form.email = &Campo(scene, "email", "E-mail", 392, ui::kTouchSize, "seu@email.com", 150, false);
     form.observacoes = &Campo(scene, "observacoes", "Mensagem", 540, 380, "Escreva aqui sua mensagem", 4000, true);
     ui::Button(scene, "Send", nullptr, {kMargem, 990, kLargura, 104}, "Enviar", [&form] { form.Send(); },
                theme::kMegaSena);

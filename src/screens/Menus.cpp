@@ -93,9 +93,7 @@ void AddMenuBackground(Scene& scene) {
 void AddHelp(Scene& scene) {
     GameObject& holder = scene.Create("HelpMenu");
     auto& help = holder.AddComponent<extras::HelpMenu>();
-    GameObject& open = ui::Button(scene, "MenuHelp", nullptr, {624, 20, 80, 80}, "?", [&help] { help.MenuHelp(); },
-                                  {1, 1, 1, 0.15f}, theme::kText, theme::kHeadingSize);
-    open.GetWidget().shape = WidgetShape::Circle;
+    ui::TitleBarButton(scene, "MenuHelp", nullptr, ui::Corner::Right, "?", [&help] { help.MenuHelp(); });
 
     GameObject& scrim = ui::ModalPanel(scene, "menuHelp");
     GameObject& card = ui::Panel(scene, "AjudaCartao", &scrim, {50, 200, 620, 890}, theme::kSurfaceRaised);
@@ -111,7 +109,8 @@ void AddHelp(Scene& scene) {
                Color::Hex(0x1877F2));
     ui::Button(scene, "Instagran", &card, {60, 642, 500, 96}, "Instagram", [&help] { help.Instagran(); },
                theme::kLotoFacil);
-    ui::Button(scene, "MenuHelpClose", &card, {160, 782, 300, 80}, "Fechar", [&help] { help.MenuHelpClose(); },
+    ui::Button(scene, "MenuHelpClose", &card, {160, 774, 300, ui::kTouchSize}, "Fechar",
+               [&help] { help.MenuHelpClose(); },
                theme::kNeutralButton);
     help.menuHelp = &scrim;
 }
@@ -138,9 +137,9 @@ void AddHiddenMessage(Scene& scene, extras::EasterEgg& egg) {
               theme::kBodySize);
     Engine& engine = scene.GetEngine();
     if (miniGame)
-        ui::Button(scene, "JogoDaBola", &card, {40, 340, 520, 80}, "Jogar a bolinha",
+        ui::Button(scene, "JogoDaBola", &card, {40, 336, 520, ui::kTouchSize}, "Jogar a bolinha",
                    [&engine] { engine.LoadScene("JogoDaBola"); }, theme::kMegaSena);
-    ui::Button(scene, "OkEasterEggBtn", &card, {150, height - 110, 300, 80}, "OK",
+    ui::Button(scene, "OkEasterEggBtn", &card, {150, height - 114, 300, ui::kTouchSize}, "OK",
                [&egg] { egg.OkEasterEggBtn(); }, theme::kNeutralButton);
     egg.EasterEggMsg = &scrim;
 }
@@ -249,7 +248,7 @@ void BuildSubMenu(Scene& scene, const char* title, const char* hint, const std::
     ui::TitleBar(scene, title, theme::kSurface);
     ui::BackButton(scene);
     ui::Label(scene, "Dica", nullptr, {40, 150, kCanvasWidth - 80, 60}, hint, theme::kBodySize, theme::kTextMuted);
-    AddButtons(scene, menu, entries, 236, 120, 16);
+    AddButtons(scene, menu, entries, 236, 116, 16);
     decoration(scene);
     AddFooter(scene);
 }
@@ -281,7 +280,7 @@ void BuildSorteioAutomatico(Scene& scene) {
                  AddTumblingBallAndPinwheel);
     // A banner, and a video the player may watch to support the app; it grants nothing.
     auto& admob = scene.Create("Admob").AddComponent<ads::Admob>();
-    ui::Button(scene, "ShowRewardBasedVideo", nullptr, {60, 908, kCanvasWidth - 120, 80},
+    ui::Button(scene, "ShowRewardBasedVideo", nullptr, {60, 898, kCanvasWidth - 120, ui::kTouchSize},
                "▶  Apoie o Varenda: assista a um vídeo", [&admob] { admob.ShowRewardBasedVideo(); },
                theme::kSurfaceRaised, theme::kText, theme::kSmallSize);
 }

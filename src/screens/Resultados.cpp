@@ -23,10 +23,10 @@ constexpr float kCardW = kCanvasWidth - 2 * kMargin;
 constexpr float kPad = 10;
 constexpr float kBandH = 36;
 constexpr float kGap = 10;
-constexpr Color kDarkText = Color::Hex(0x101820);
 constexpr Color kHitChip = Color::Hex(0x34507A);
-/// The two pictures of the message panel: a soft red for a failure, a soft yellow for news.
-constexpr Color kRedPicture = Color::Hex(0xFFD9D9);
+/// The two pictures of the message panel: a deep red for a failure (its pure red text reads
+/// only on a ground that dark), a soft yellow for news.
+constexpr Color kRedPicture = Color::Hex(0x2A0505);
 constexpr Color kYellowPicture = Color::Hex(0xFFF1A8);
 
 /// How a block of number cells is laid out.
@@ -66,8 +66,8 @@ GameObject& Card(Scene& scene, GameObject* parent, const std::string& id, float 
                  Color color) {
     GameObject& card = ui::Panel(scene, "Bloco" + id, parent, {kMargin, y, kCardW, 0}, theme::kSurface);
     GameObject& band = ui::Panel(scene, "Faixa" + id, &card, {0, 0, kCardW, kBandH}, color);
-    ui::Label(scene, "Legenda" + id, &band, {14, 0, kCardW - 28, kBandH}, caption, theme::kSmallSize, theme::kText,
-              TextAlign::Left);
+    ui::Label(scene, "Legenda" + id, &band, {14, 0, kCardW - 28, kBandH}, caption, theme::kSmallSize,
+              theme::InkOn(color), TextAlign::Left);
     return card;
 }
 
@@ -98,11 +98,12 @@ float DrawHeader(Scene& scene, const core::Modalidade& m, const std::string& tit
         ui::Label(scene, "RotuloMes", &card, {kPad, y, 200, 44}, "Mês da Sorte:", theme::kSmallSize, theme::kTextMuted,
                   TextAlign::Left);
         ui::Image(scene, "CasaMes", &card, {210, y + 2, 110, 40}, theme::kAccent, WidgetShape::Rounded);
-        ui::Label(scene, "Mes", &card, {210, y, 110, 44}, "", theme::kBodySize, kDarkText);
+        ui::Label(scene, "Mes", &card, {210, y, 110, 44}, "", theme::kBodySize, theme::kDarkText);
         y += 50;
     }
     const float ballH = ballColumns >= 10 ? 56 : 64;
-    y += NumberCells(scene, card, "N", *m.NumerosResultado, y, {ballColumns, ballH, theme::kBodySize, color, WidgetShape::Circle});
+    y += NumberCells(scene, card, "N", *m.NumerosResultado, y,
+                     {ballColumns, ballH, theme::kBodySize, color, WidgetShape::Circle, theme::InkOn(color)});
     y = Close(card, y);
 
     // The message panel: its image takes the picture of ImgRed or ImgYellow, which stay hidden.
@@ -143,7 +144,8 @@ float SavedGame(Scene& scene, GameObject* parent, float y, const GameCard& g, Co
               theme::kSmallSize, theme::kTextMuted, TextAlign::Left);
     ui::Label(scene, "RotuloTotal" + g.id, &card, {kCardW - 260, top, 180, 32}, "Total:", theme::kSmallSize,
               theme::kTextMuted, TextAlign::Right);
-    ui::Label(scene, g.countName, &card, {kCardW - 76, top - 4, 66, 40}, "0", theme::kHeadingSize, theme::kAccent,
+    // As tall as its row allows: a count that shows at its full size.
+    ui::Label(scene, g.countName, &card, {kCardW - 76, top - 5, 66, 42}, "0", theme::kButtonSize, theme::kAccent,
               TextAlign::Center);
     top += 36;
     top += NumberCells(scene, card, g.hitsPrefix, g.hits, top, g.hitCells);
@@ -208,8 +210,8 @@ void BuildLotoMania(Scene& scene) {
     const float top = y;
     y = SavedGame(scene, nullptr, y, {"Auto", "Seu jogo automático", m.prefixoAuto, m.rotulosJogo, numbers,
                                       "AcertoAuto", m.rotulosAcerto, hits, m.contaAuto}, theme::kLotoMania);
-    ui::Button(scene, "VerGlobo", nullptr, {kMargin, y, kCardW, 72}, "Ver o jogo do globo",
-               [&page] { page.VerGlobo(); }, theme::kLotoMania, theme::kText, theme::kButtonSize);
+    ui::Button(scene, "VerGlobo", nullptr, {kMargin, y, kCardW, ui::kTouchSize}, "Ver o jogo do globo",
+               [&page] { page.VerGlobo(); }, theme::kLotoMania, std::nullopt, theme::kButtonSize);
 
     // The panel covers the automatic game and the button; it starts hidden (the page hides it).
     GameObject& panel = ui::Panel(scene, "PainelGlobo", nullptr, {0, top - kGap, kCanvasWidth, kCanvasHeight - top + kGap},
@@ -326,16 +328,18 @@ void BuildLobby(Scene& scene) {
         const Entry& e = entries[i];
         const Rect rect{kMargin + (i % 2) * (kButtonW + kGap), 186 + (i / 2) * (kButtonH + kGap), kButtonW, kButtonH};
         auto op = e.operation;
-        ui::Button(scene, e.name, nullptr, rect, e.caption, [&lobby, op] { (lobby.*op)(); }, e.color, theme::kText,
+        ui::Button(scene, e.name, nullptr, rect, e.caption, [&lobby, op] { (lobby.*op)(); }, e.color, std::nullopt,
                    theme::kButtonSize);
     }
 
     // The plain-text result, fetched on demand and shown whole, a window of lines at a time.
     const float top = 186 + 3 * (kButtonH + kGap) + kGap;
     auto& obter = holder.AddComponent<results::ObterResultado>();
-    ui::Button(scene, "ResultadoMegaSena", nullptr, {kMargin, top, kCardW, 80}, "Resultado em texto",
-               [&obter] { obter.ResultadoMegaSena(); }, theme::kAccent, kDarkText, theme::kButtonSize);
-    GameObject& box = ui::Panel(scene, "CaixaTexto", nullptr, {kMargin, top + 92, kCardW, 1280 - top - 92 - 96},
+    ui::Button(scene, "ResultadoMegaSena", nullptr, {kMargin, top, kCardW, ui::kTouchSize}, "Resultado em texto",
+               [&obter] { obter.ResultadoMegaSena(); }, theme::kAccent, std::nullopt, theme::kButtonSize);
+    const float boxTop = top + ui::kTouchSize + 12;
+    GameObject& box = ui::Panel(scene, "CaixaTexto", nullptr,
+                                {kMargin, boxTop, kCardW, kCanvasHeight - boxTop - ui::kTouchSize - 16},
                                 theme::kSurface);
     const Rect boxRect = box.GetWidget().rect;
     GameObject& texto = ui::Label(scene, "texto", &box, {0, 0, 1, 1}, "", theme::kSmallSize);
@@ -348,10 +352,11 @@ void BuildLobby(Scene& scene) {
                                 "Toque em \"Resultado em texto\" para ver o resultado do servidor.", theme::kSmallSize,
                                 theme::kText, TextAlign::Left);
     const float by = boxRect.y + boxRect.h + 10;
-    rolagem.posicao = &ui::Label(scene, "TextoPosicao", nullptr, {kMargin + 170, by, kCardW - 340, 72}, "",
+    rolagem.posicao = &ui::Label(scene, "TextoPosicao", nullptr, {kMargin + 170, by, kCardW - 340, ui::kTouchSize}, "",
                                  theme::kSmallSize, theme::kTextMuted);
-    ui::Button(scene, "TextoSubir", nullptr, {kMargin, by, 160, 72}, "Subir", [&rolagem] { rolagem.Mover(-10); });
-    ui::Button(scene, "TextoDescer", nullptr, {kMargin + kCardW - 160, by, 160, 72}, "Descer",
+    ui::Button(scene, "TextoSubir", nullptr, {kMargin, by, 160, ui::kTouchSize}, "Subir",
+               [&rolagem] { rolagem.Mover(-10); });
+    ui::Button(scene, "TextoDescer", nullptr, {kMargin + kCardW - 160, by, 160, ui::kTouchSize}, "Descer",
                [&rolagem] { rolagem.Mover(10); });
 }
 

@@ -35,13 +35,33 @@ Aparencia AparenciaDe(core::Chave chave) {
     return {"Sorteio Automático", theme::kAccent};
 }
 
-// The screen's regions, top to bottom (canvas pixels).
-constexpr float kMargem = 20;
-constexpr Rect kCartaoTamanho{kMargem, 190, kCanvasWidth - 2 * kMargem, 120};
-constexpr Rect kAreaCentral{kMargem, 326, kCanvasWidth - 2 * kMargem, 690};
-constexpr Rect kBotaoEsquerdo{kMargem, 1034, 330, 100};
-constexpr Rect kBotaoDireito{kCanvasWidth - kMargem - 330, 1034, 330, 100};
-constexpr Rect kRodape{kMargem, 1152, kCanvasWidth - 2 * kMargem, 90};
+// The screen's regions, top to bottom (canvas pixels). The cards are wide enough for a board
+// of ten keys of a thumb's width across.
+constexpr float kMargem = 12;
+// Between a card's edge and the grid inside it.
+constexpr float kMargemInterna = 10;
+constexpr float kTopoCartaoTamanho = 172;
+constexpr float kFimAreaCentral = 1020;
+constexpr Rect kBotaoEsquerdo{kMargem, 1032, 336, 100};
+constexpr Rect kBotaoDireito{kCanvasWidth - kMargem - 336, 1032, 336, 100};
+constexpr Rect kRodape{kMargem, 1146, kCanvasWidth - 2 * kMargem, 90};
+
+/// The card of the game size, and under it the area of the drawn balls and of the board.
+struct Regioes {
+    Rect tamanho;
+    Rect central;
+};
+
+/// A slider needs a row of its own under its caption; a fixed size is one line of text, which
+/// leaves LotoMania's board of a hundred keys the room it needs.
+Regioes RegioesDe(core::ControleTamanho controle) {
+    const float altura = controle == core::ControleTamanho::Slider  ? 148
+                         : controle == core::ControleTamanho::Botoes ? 120
+                                                                     : 72;
+    const Rect tamanho{kMargem, kTopoCartaoTamanho, kCanvasWidth - 2 * kMargem, altura};
+    const float topo = tamanho.y + tamanho.h + 12;
+    return {tamanho, {kMargem, topo, tamanho.w, kFimAreaCentral - topo}};
+}
 
 /// The rectangle of cell `index` in a grid of `colunas` columns whose cells are `largura` by
 /// `altura` with `folga` between them, centred across `larguraArea`, starting at `topo`.
@@ -64,7 +84,7 @@ struct Grade {
     static Grade Para(int quantidade, int colunas, float larguraArea, float alturaArea, float folga, float topo,
                       float alturaMaxima) {
         const int linhas = (quantidade + colunas - 1) / colunas;
-        const float largura = (larguraArea - 2 * kMargem - (colunas - 1) * folga) / colunas;
+        const float largura = (larguraArea - 2 * kMargemInterna - (colunas - 1) * folga) / colunas;
         const float altura = std::min(alturaMaxima, (alturaArea - (linhas - 1) * folga) / linhas);
         return {colunas, largura, altura, folga, topo};
     }
@@ -79,34 +99,38 @@ struct Grade {
 
 std::string Indexado(const char* campo, int posicao) { return std::string(campo) + "[" + std::to_string(posicao) + "]"; }
 
-void ConstruirTamanho(Scene& scene, SorteioAutomatico& sorteio, Color cor) {
+void ConstruirTamanho(Scene& scene, SorteioAutomatico& sorteio, Color cor, Rect onde) {
     const core::ModoJogo& modo = sorteio.ModoJogo();
-    GameObject& cartao = ui::Panel(scene, "CartaoTamanho", nullptr, kCartaoTamanho, theme::kSurface);
-    const float w = kCartaoTamanho.w;
+    GameObject& cartao = ui::Panel(scene, "CartaoTamanho", nullptr, onde, theme::kSurface);
+    const float w = onde.w, h = onde.h;
 
     switch (modo.Controle) {
         case core::ControleTamanho::Botoes: {
-            ui::Label(scene, "TamanhoLegenda", &cartao, {28, 0, 340, 120}, "Quantidade de números", 28, theme::kText,
+            constexpr float kLado = ui::kTouchSize;
+            const float topo = (h - kLado) / 2;
+            ui::Label(scene, "TamanhoLegenda", &cartao, {28, 0, 340, h}, "Quantidade de números", 28, theme::kText,
                       TextAlign::Left);
-            GameObject& menos = ui::Button(scene, "DiminuirNumeros", &cartao, {w - 300, 20, 80, 80}, "-",
-                                           [&sorteio] { sorteio.DiminuirNumeros(); }, theme::kNeutralButton,
-                                           theme::kText, theme::kHeadingSize);
+            GameObject& menos = ui::Button(scene, "DiminuirNumeros", &cartao, {w - 16 - 3 * kLado - 22, topo, kLado,
+                kLado},
+                                           "-", [&sorteio] { sorteio.DiminuirNumeros(); }, theme::kNeutralButton,
+                                           std::nullopt, theme::kHeadingSize);
             menos.GetWidget().shape = WidgetShape::Circle;
-            sorteio.NBolasTx = &ui::Label(scene, "NBolasTx", &cartao, {w - 214, 0, 128, 120},
+            sorteio.NBolasTx = &ui::Label(scene, "NBolasTx", &cartao, {w - 16 - 2 * kLado - 22, 0, kLado + 22, h},
                                           core::DoisDigitos(sorteio.NBolas), 60, theme::kAccent);
-            GameObject& mais = ui::Button(scene, "AumentarNumeros", &cartao, {w - 80 - 20, 20, 80, 80}, "+",
-                                          [&sorteio] { sorteio.AumentarNumeros(); }, cor, theme::kText,
+            GameObject& mais = ui::Button(scene, "AumentarNumeros", &cartao, {w - 16 - kLado, topo, kLado, kLado}, "+",
+                                          [&sorteio] { sorteio.AumentarNumeros(); }, cor, std::nullopt,
                                           theme::kHeadingSize);
             mais.GetWidget().shape = WidgetShape::Circle;
             break;
         }
         case core::ControleTamanho::Slider: {
-            ui::Label(scene, "TamanhoLegenda", &cartao, {28, 8, 400, 50}, "Quantidade de números", theme::kBodySize,
+            ui::Label(scene, "TamanhoLegenda", &cartao, {28, 6, 400, 46}, "Quantidade de números", theme::kBodySize,
                       theme::kText, TextAlign::Left);
-            GameObject& valor = ui::Label(scene, "JogosValor", &cartao, {w - 28 - 160, 4, 160, 56},
+            GameObject& valor = ui::Label(scene, "JogosValor", &cartao, {w - 28 - 160, 2, 160, 52},
                                           core::FormaSimples(modo.TamanhoInicial), theme::kHeadingSize, theme::kAccent,
                                           TextAlign::Right);
-            GameObject& jogos = ui::Slider(scene, "Jogos", &cartao, {28, 68, w - 56, 40},
+            // The whole row under the caption answers a finger; the bar stays thin in its middle.
+            GameObject& jogos = ui::Slider(scene, "Jogos", &cartao, {16, 56, w - 32, ui::kTouchSize},
                                            static_cast<float>(modo.TamanhoMinimo),
                                            static_cast<float>(modo.TamanhoMaximo),
                                            static_cast<float>(modo.TamanhoInicial), true, cor);
@@ -118,27 +142,28 @@ void ConstruirTamanho(Scene& scene, SorteioAutomatico& sorteio, Color cor) {
         }
         case core::ControleTamanho::Fixo:
         case core::ControleTamanho::BolasEscolhidas:
-            ui::Label(scene, "TamanhoLegenda", &cartao, {28, 0, w - 56, 120},
+            ui::Label(scene, "TamanhoLegenda", &cartao, {28, 0, w - 56, h},
                       "Cada jogo tem " + core::FormaSimples(modo.TamanhoMaximo) + " números", theme::kBodySize);
             break;
     }
 }
 
 /// The card of drawn balls (and of the month on Dia de Sorte); returns the hint shown before the draw.
-GameObject& ConstruirBolas(Scene& scene, SorteioAutomatico& sorteio, const draw::MembroSorteio& membro, Color cor) {
-    GameObject& area = ui::Panel(scene, "AreaBolas", nullptr, kAreaCentral, theme::kSurface);
-    ui::Label(scene, "AreaBolasTitulo", &area, {0, 14, kAreaCentral.w, 50}, "Números sorteados", theme::kBodySize,
+GameObject& ConstruirBolas(Scene& scene, SorteioAutomatico& sorteio, const draw::MembroSorteio& membro, Color cor,
+                           Rect onde) {
+    GameObject& area = ui::Panel(scene, "AreaBolas", nullptr, onde, theme::kSurface);
+    ui::Label(scene, "AreaBolasTitulo", &area, {0, 14, onde.w, 50}, "Números sorteados", theme::kBodySize,
               theme::kTextMuted);
 
     const bool comMes = !core::ModalidadeDe(membro.chave).meses.empty();
     constexpr float kTopo = 80;
     constexpr float kAlturaMes = 192;  // caption, gap and the month box under the balls
-    const float disponivel = kAreaCentral.h - kTopo - 20;
+    const float disponivel = onde.h - kTopo - 20;
 
     const int n = membro.bolasNaTela;
     const int colunas = n > 18 ? 10 : n > 15 ? 6 : 5;
     const float folga = n > 18 ? 8 : 16;
-    Grade grade = Grade::Para(n, colunas, kAreaCentral.w, 400, folga, kTopo, 1000);
+    Grade grade = Grade::Para(n, colunas, onde.w, 400, folga, kTopo, 1000);
     // Balls are round: as tall as they are wide.
     grade.altura = std::min(grade.largura, grade.altura);
     grade.largura = grade.altura;
@@ -146,55 +171,61 @@ GameObject& ConstruirBolas(Scene& scene, SorteioAutomatico& sorteio, const draw:
     const float bloco = grade.Fundo(n) - kTopo + (comMes ? kAlturaMes : 0);
     grade.topo = kTopo + std::max(0.0f, (disponivel - bloco) / 2);
 
-    GameObject& dica = ui::Label(scene, "AreaBolasDica", &area, {0, grade.topo, kAreaCentral.w, grade.Fundo(n) - grade.topo},
+    GameObject& dica = ui::Label(scene, "AreaBolasDica", &area, {0, grade.topo, onde.w, grade.Fundo(n) - grade.topo},
                                  "Toque em Sortear para gerar seu jogo", theme::kBodySize, theme::kTextMuted);
     for (int i = 0; i < n; ++i) {
-        GameObject& bola = ui::Image(scene, Indexado("Bolas", i + 1), &area, grade(i, kAreaCentral.w), cor,
+        GameObject& bola = ui::Image(scene, Indexado("Bolas", i + 1), &area, grade(i, onde.w), cor,
                                      WidgetShape::Circle);
         Widget& w = bola.GetWidget();
-        w.textColor = theme::kText;
+        w.textColor = theme::InkOn(cor);
         w.fontSize = std::round(grade.altura * 0.42f);
         ui::Label(scene, Indexado("Bolas", i + 1) + "Numero", &bola, {0, 0, grade.largura, grade.altura}, "",
-                  w.fontSize, theme::kText);
+                  w.fontSize, w.textColor);
         sorteio.Bolas.push_back(&bola);
     }
 
     if (comMes) {
         const float topo = grade.Fundo(n) + 40;
-        ui::Label(scene, "MesLegenda", &area, {0, topo, kAreaCentral.w, 44}, "Mês da Sorte", theme::kBodySize,
+        ui::Label(scene, "MesLegenda", &area, {0, topo, onde.w, 44}, "Mês da Sorte", theme::kBodySize,
                   theme::kTextMuted);
-        GameObject& caixa = ui::Panel(scene, "MesCaixa", &area, {(kAreaCentral.w - 240) / 2, topo + 52, 240, 100}, cor);
-        sorteio.mesTx = &ui::Label(scene, "mesTx", &caixa, {0, 0, 240, 100}, "--", 52, theme::kText);
+        GameObject& caixa = ui::Panel(scene, "MesCaixa", &area, {(onde.w - 240) / 2, topo + 52, 240, 100}, cor);
+        sorteio.mesTx = &ui::Label(scene, "mesTx", &caixa, {0, 0, 240, 100}, "--", 52, theme::InkOn(cor));
     }
     return dica;
 }
 
-void ConstruirCartela(Scene& scene, SorteioAutomatico& sorteio, const draw::MembroSorteio& membro) {
+void ConstruirCartela(Scene& scene, SorteioAutomatico& sorteio, const draw::MembroSorteio& membro, Rect onde) {
     const core::Modalidade& modalidade = core::ModalidadeDe(membro.chave);
-    GameObject& cartela = ui::Panel(scene, "selecioadorNumeros", nullptr, kAreaCentral, theme::kSurfaceRaised);
+    GameObject& cartela = ui::Panel(scene, "selecioadorNumeros", nullptr, onde, theme::kSurfaceRaised);
     sorteio.selecioadorNumeros = &cartela;
-    const float w = kAreaCentral.w;
+    const float w = onde.w;
     const std::string minimo = core::FormaSimples(sorteio.MinimoEstrategia());
-    // After a refused start the hint says how many marks (or a month) are still missing.
-    sorteio.avisoEstrategia = &ui::Label(scene, "CartelaDica", &cartela, {0, 10, w, 44},
-                                         "Marque pelo menos " + minimo + " números", theme::kBodySize, theme::kText);
+    // The hint and the count share one line, so the keys have the rest of the card. After a
+    // refused start the hint says how many marks (or a month) are still missing.
+    constexpr float kTopoTeclas = 62;
+    sorteio.avisoEstrategia = &ui::Label(scene, "CartelaDica", &cartela, {kMargemInterna + 6, 8, 430, 48},
+                                         "Marque pelo menos " + minimo + " números", theme::kSmallSize + 2,
+                                         theme::kText, TextAlign::Left);
     sorteio.corAviso = theme::kAccent;
-    ui::Label(scene, "MarcadosLegenda", &cartela, {0, 56, w / 2 + 40, 40}, "Marcados:", theme::kSmallSize,
+    ui::Label(scene, "MarcadosLegenda", &cartela, {450, 8, 116, 48}, "Marcados:", theme::kSmallSize,
               theme::kTextMuted, TextAlign::Right);
-    sorteio.numerosSelecionados = &ui::Label(scene, "numerosSelecionados", &cartela, {w / 2 + 52, 56, 200, 40}, "0",
-                                             theme::kSmallSize + 4, theme::kAccent, TextAlign::Left);
+    sorteio.numerosSelecionados = &ui::Label(scene, "numerosSelecionados", &cartela, {572, 8, w - 572 - kMargemInterna,
+        48},
+                                             "0", theme::kSmallSize + 4, theme::kAccent, TextAlign::Left);
 
     const int quantidade = modalidade.MaiorNumero - modalidade.MenorNumero + 1;
     const bool comMeses = !modalidade.meses.empty();
     const int colunas = quantidade <= 25 ? 5 : quantidade <= 31 ? 7 : 10;
-    const float alturaNumeros = comMeses ? 360 : 570;
-    const float folga = quantidade > 60 ? 6 : 10;
-    const Grade grade = Grade::Para(quantidade, colunas, w, alturaNumeros, folga, 106, 96);
+    // The months take a caption and two rows of keys under the numbers.
+    constexpr float kAlturaMeses = 14 + 48 + 2 * ui::kKeySize + 10;
+    const float alturaNumeros = onde.h - kTopoTeclas - kMargemInterna - (comMeses ? kAlturaMeses : 0);
+    const float folga = colunas == 10 ? 4 : 10;
+    const Grade grade = Grade::Para(quantidade, colunas, w, alturaNumeros, folga, kTopoTeclas, 96);
     const float fonte = std::min(theme::kButtonSize, std::round(grade.altura * 0.5f));
     for (int i = 0; i < quantidade; ++i) {
         const int numero = modalidade.MenorNumero + i;
         GameObject& botao = ui::Button(scene, Indexado("ListaBotoes", i + 1), &cartela, grade(i, w),
-                                       core::DoisDigitos(numero), nullptr, Color::White(), Color::Hex(0x101820), fonte);
+                                       core::DoisDigitos(numero), nullptr, Color::White(), theme::kDarkText, fonte);
         botao.AddComponent<draw::SelecionarNumeros>();
         sorteio.ListaBotoes.push_back(&botao);
     }
@@ -205,11 +236,11 @@ void ConstruirCartela(Scene& scene, SorteioAutomatico& sorteio, const draw::Memb
                   theme::kSmallSize, theme::kTextMuted);
         const auto& meses = modalidade.meses;
         const int n = static_cast<int>(meses.size());
-        const Grade gradeMeses = Grade::Para(n, 6, w, 140, 10, topo + 48, 64);
+        const Grade gradeMeses = Grade::Para(n, 6, w, 2 * ui::kKeySize + 10, 10, topo + 48, ui::kKeySize);
         for (int i = 0; i < n; ++i) {
             GameObject& botao = ui::Button(scene, Indexado("ListaBtnMeses", i + 1), &cartela, gradeMeses(i, w),
                                            std::string(meses[static_cast<std::size_t>(i)]), nullptr, Color::White(),
-                                           Color::Hex(0x101820), theme::kSmallSize + 4);
+                                           theme::kDarkText, theme::kSmallSize + 4);
             botao.AddComponent<draw::SelecionarNumeros>();
             sorteio.ListaBtnMeses.push_back(&botao);
         }
@@ -252,12 +283,13 @@ void ConstruirSorteio(Scene& scene, const char* nomeDoMembro) {
     // "<" is the back key: it asks before the draw is left, as the key does.
     ui::BackButton(scene);
     ui::ShareButton(scene);
-    ui::Label(scene, "Subtitulo", nullptr, {0, 128, kCanvasWidth, 50}, "Sorteio Automático", theme::kBodySize,
+    ui::Label(scene, "Subtitulo", nullptr, {0, 124, kCanvasWidth, 44}, "Sorteio Automático", theme::kBodySize,
               theme::kTextMuted);
 
-    ConstruirTamanho(scene, sorteio, aparencia.cor);
-    GameObject* dica = &ConstruirBolas(scene, sorteio, membro, aparencia.cor);
-    ConstruirCartela(scene, sorteio, membro);
+    const Regioes regioes = RegioesDe(sorteio.ModoJogo().Controle);
+    ConstruirTamanho(scene, sorteio, aparencia.cor, regioes.tamanho);
+    GameObject* dica = &ConstruirBolas(scene, sorteio, membro, aparencia.cor, regioes.central);
+    ConstruirCartela(scene, sorteio, membro, regioes.central);
 
     GameObject& sorteando = ui::Label(scene, "Sorteando", nullptr,
                                       {kMargem, kBotaoEsquerdo.y, kCanvasWidth - 2 * kMargem, kBotaoEsquerdo.h},
@@ -270,9 +302,12 @@ void ConstruirSorteio(Scene& scene, const char* nomeDoMembro) {
     estrategia.GetWidget().onClick.push_back([&sorteio, botaoEstrategia] {
         sorteio.Modo();
         Widget& w = botaoEstrategia->GetWidget();
-        w.text = sorteio.estrategia ? "Estratégia ativa" : "Estratégia";
-        w.color = sorteio.estrategia ? theme::kAccent : theme::kNeutralButton;
-        w.textColor = sorteio.estrategia ? Color::Hex(0x101820) : theme::kText;
+        // Switched on, the button turns light with a check mark: nothing like the game's own
+        // colour of "Sortear" beside it.
+        w.text = sorteio.estrategia ? "\u2713 Estratégia ativa" : "Estratégia";
+        w.fontSize = sorteio.estrategia ? theme::kBodySize : theme::kButtonSize;  // one line with its mark
+        w.color = sorteio.estrategia ? theme::kText : theme::kNeutralButton;
+        w.textColor = theme::InkOn(w.color);
     });
     sorteio.BtnEstrategia = &estrategia;
     sorteio.BtnIniciar = &ui::Button(scene, "BtnIniciar", nullptr, kBotaoDireito, "Sortear", [&sorteio, dica] {

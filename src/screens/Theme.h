@@ -1,6 +1,9 @@
 // The app's look: colours and text sizes shared by every screen.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Math.h"
 
 namespace varenda::theme {
@@ -11,18 +14,47 @@ inline constexpr Color kSurface = Color::Hex(0x1B2B44);
 inline constexpr Color kSurfaceRaised = Color::Hex(0x263A5A);
 inline constexpr Color kScrim = {0, 0, 0, 0.6f};
 inline constexpr Color kText = Color::Hex(0xF4F6FA);
+/// The text on light fills (white keys, gold and orange buttons).
+inline constexpr Color kDarkText = Color::Hex(0x101820);
 inline constexpr Color kTextMuted = Color::Hex(0xA9B6CC);
 inline constexpr Color kAccent = Color::Hex(0xF2C230);
-inline constexpr Color kDanger = Color::Hex(0xD64545);
+inline constexpr Color kDanger = Color::Hex(0xC43C3C);
 inline constexpr Color kNeutralButton = Color::Hex(0x3A5078);
 
-// Each lottery's customary colour.
-inline constexpr Color kMegaSena = Color::Hex(0x209869);
+// Each lottery's customary colour, deep enough where light text goes on it. The orange and the
+// gold are light: they carry dark text (see InkOn).
+inline constexpr Color kMegaSena = Color::Hex(0x1A7F57);
 inline constexpr Color kQuina = Color::Hex(0x4B2C9F);
 inline constexpr Color kLotoFacil = Color::Hex(0xB0208F);
 inline constexpr Color kLotoMania = Color::Hex(0xF78100);
 inline constexpr Color kDiadeSorte = Color::Hex(0xCB9B2B);
-inline constexpr Color kGloboGenerico = Color::Hex(0x2D7FC1);
+inline constexpr Color kGloboGenerico = Color::Hex(0x2A70AD);
+
+/// The least contrast of a text with what lies under it: 4.5 to 1, and 3 to 1 for text of
+/// kLargeText and more drawn bold.
+inline constexpr float kMinContrast = 4.5f;
+inline constexpr float kMinContrastLarge = 3.0f;
+/// (unit: canvas pixel)
+inline constexpr float kLargeText = 24;
+
+/// How bright a colour looks, from 0 (black) to 1 (white): the sRGB channels made linear and
+/// weighed as the eye weighs them. Channels beyond 0 to 1 count as drawn, saturated.
+inline float Luminance(Color c) {
+    auto linear = [](float v) {
+        v = std::clamp(v, 0.0f, 1.0f);
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+/// The contrast ratio of two opaque colours: 1 (the same) to 21 (black and white).
+inline float Contrast(Color a, Color b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+/// The text colour that reads best on `fill`: the light text or the dark one.
+inline Color InkOn(Color fill) { return Contrast(kText, fill) >= Contrast(kDarkText, fill) ? kText : kDarkText; }
 
 // Text heights (unit: canvas pixel).
 inline constexpr float kTitleSize = 64;

@@ -32,12 +32,12 @@ GameObject& Label(Scene& scene, std::string name, GameObject* parent, Rect rect,
 }
 
 GameObject& Button(Scene& scene, std::string name, GameObject* parent, Rect rect, std::string caption,
-                   std::function<void()> onClick, Color fill, Color text, float fontSize) {
+                   std::function<void()> onClick, Color fill, std::optional<Color> text, float fontSize) {
     GameObject& o = scene.Create(std::move(name), parent);
     Widget& w = o.AddWidget(WidgetKind::Button, rect);
     w.text = std::move(caption);
     w.color = fill;
-    w.textColor = text;
+    w.textColor = text.value_or(theme::InkOn(fill));
     w.fontSize = fontSize;
     w.shape = WidgetShape::Rounded;
     if (onClick) w.onClick.push_back(std::move(onClick));
@@ -72,7 +72,7 @@ GameObject& InputField(Scene& scene, std::string name, GameObject* parent, Rect 
     w.maxLength = maxLength;
     w.multiline = multiline;
     w.color = Color::White();
-    w.textColor = Color::Hex(0x101820);
+    w.textColor = theme::kDarkText;
     w.fontSize = theme::kBodySize;
     w.align = TextAlign::Left;
     w.shape = WidgetShape::Rounded;
@@ -82,25 +82,37 @@ GameObject& InputField(Scene& scene, std::string name, GameObject* parent, Rect 
 GameObject& TitleBar(Scene& scene, const std::string& caption, Color color) {
     GameObject& bar = Panel(scene, "BarraTitulo", nullptr, {0, 0, kCanvasWidth, 120}, color, WidgetShape::Rectangle);
     Image(scene, "BarraTituloRealce", &bar, {0, 116, kCanvasWidth, 4}, theme::kAccent);
-    Label(scene, "Titulo", &bar, {100, 0, kCanvasWidth - 200, 120}, caption, theme::kHeadingSize);
+    // The caption keeps clear of the round buttons in both corners.
+    Label(scene, "Titulo", &bar, {120, 0, kCanvasWidth - 240, 120}, caption, theme::kHeadingSize, theme::InkOn(color));
     return bar;
+}
+
+Color TitleInk(const Scene& scene) {
+    const GameObject* bar = scene.Find("BarraTitulo");
+    return bar && bar->HasWidget() ? theme::InkOn(bar->GetWidget().color) : theme::kText;
+}
+
+GameObject& TitleBarButton(Scene& scene, std::string name, GameObject* parent, Corner corner, std::string caption,
+                           std::function<void()> onClick) {
+    constexpr float kInset = 16;
+    const float x = corner == Corner::Left ? kInset : kCanvasWidth - kInset - kTouchSize;
+    const Color ink = TitleInk(scene);
+    GameObject& b = Button(scene, std::move(name), parent, {x, (120 - kTouchSize) / 2, kTouchSize, kTouchSize},
+                           std::move(caption), std::move(onClick), {ink.r, ink.g, ink.b, 0.15f}, ink,
+                           theme::kHeadingSize);
+    b.GetWidget().shape = WidgetShape::Circle;
+    return b;
 }
 
 GameObject& BackButton(Scene& scene, GameObject* parent) {
     Engine& engine = scene.GetEngine();
-    GameObject& b = Button(scene, "Voltar", parent, {16, 20, 80, 80}, "<", [&engine] { engine.GetInput().PressCancel(); },
-                           {1, 1, 1, 0.15f}, theme::kText, theme::kHeadingSize);
-    b.GetWidget().shape = WidgetShape::Circle;
-    return b;
+    return TitleBarButton(scene, "Voltar", parent, Corner::Left, "<", [&engine] { engine.GetInput().PressCancel(); });
 }
 
 GameObject& ShareButton(Scene& scene, GameObject* parent) {
     auto& share = scene.Create("SocialShare").AddComponent<social::SocialShare>();
     // "↗": the picture goes out of the app.
-    GameObject& b = Button(scene, "ShareThis", parent, {kCanvasWidth - 96, 20, 80, 80}, "\u2197",
-                           [&share] { share.ShareThis(); }, {1, 1, 1, 0.15f}, theme::kText, theme::kHeadingSize);
-    b.GetWidget().shape = WidgetShape::Circle;
-    return b;
+    return TitleBarButton(scene, "ShareThis", parent, Corner::Right, "\u2197", [&share] { share.ShareThis(); });
 }
 
 GameObject& ModalPanel(Scene& scene, std::string name) {

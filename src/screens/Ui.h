@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/Component.h"
@@ -18,9 +19,10 @@ GameObject& Panel(Scene& scene, std::string name, GameObject* parent, Rect rect,
                   WidgetShape shape = WidgetShape::Rounded);
 GameObject& Label(Scene& scene, std::string name, GameObject* parent, Rect rect, std::string text,
                   float fontSize = theme::kBodySize, Color color = theme::kText, TextAlign align = TextAlign::Center);
+/// A button; its caption takes the ink that reads on `fill` unless `text` is given.
 GameObject& Button(Scene& scene, std::string name, GameObject* parent, Rect rect, std::string caption,
-                   std::function<void()> onClick, Color fill = theme::kNeutralButton, Color text = theme::kText,
-                   float fontSize = theme::kButtonSize);
+                   std::function<void()> onClick, Color fill = theme::kNeutralButton,
+                   std::optional<Color> text = std::nullopt, float fontSize = theme::kButtonSize);
 GameObject& Image(Scene& scene, std::string name, GameObject* parent, Rect rect, Color color,
                   WidgetShape shape = WidgetShape::Rectangle);
 GameObject& Slider(Scene& scene, std::string name, GameObject* parent, Rect rect, float min, float max, float value,
@@ -28,8 +30,23 @@ GameObject& Slider(Scene& scene, std::string name, GameObject* parent, Rect rect
 GameObject& InputField(Scene& scene, std::string name, GameObject* parent, Rect rect, std::string placeholder,
                        int maxLength = 0, bool multiline = false);
 
-/// The title bar of a screen: a coloured band with the screen's caption.
+/// The smallest side of anything a finger presses (unit: canvas pixel).
+inline constexpr float kTouchSize = 88;
+/// The side of a key of a number board (unit: canvas pixel): ten of them and their gaps fit
+/// across the canvas.
+inline constexpr float kKeySize = 64;
+
+/// The title bar of a screen: a coloured band with the screen's caption, named "BarraTitulo".
 GameObject& TitleBar(Scene& scene, const std::string& caption, Color color);
+
+/// The ink of the screen's title bar caption (the light text where the screen has no bar).
+Color TitleInk(const Scene& scene);
+
+/// A round button in a corner of the title bar (`left` or right), a tint of the bar's ink
+/// behind a caption in that ink.
+enum class Corner { Left, Right };
+GameObject& TitleBarButton(Scene& scene, std::string name, GameObject* parent, Corner corner, std::string caption,
+                           std::function<void()> onClick);
 
 /// A button that produces the back input, for users without a back key; named "Voltar".
 GameObject& BackButton(Scene& scene, GameObject* parent = nullptr);

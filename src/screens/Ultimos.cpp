@@ -15,13 +15,16 @@ namespace {
 
 using viewer::UltimosJogos;
 
-constexpr float kPageTop = 204;
+// Under the title bar, the two tabs; the pages; at the bottom, the buttons to the results.
+constexpr float kTabsTop = 128;
+constexpr float kPageTop = kTabsTop + ui::kTouchSize + 10;
+constexpr float kPageHeight = 760;
+constexpr float kResultsTop = 1024;
 constexpr float kCardX = 20;
 constexpr float kCardW = kCanvasWidth - 2 * kCardX;
-constexpr float kBandH = 34;
+constexpr float kBandH = 30;
 constexpr float kPad = 8;
 constexpr float kCardGap = 8;
-constexpr Color kDarkText = Color::Hex(0x101820);
 
 /// "QA" + 3 → "QA03" when `digits` is 2, "TMSD3" when it is 1.
 std::string LabelName(const char* prefix, int k, int digits) {
@@ -51,8 +54,8 @@ GameObject& Card(Scene& scene, GameObject& page, const std::string& id, float y,
     const float height = kBandH + 4 + rows * grid.rowHeight + kPad;
     GameObject& card = ui::Panel(scene, "Bloco" + id, &page, {kCardX, y, kCardW, height}, theme::kSurface);
     GameObject& band = ui::Panel(scene, "Faixa" + id, &card, {0, 0, kCardW, kBandH}, color);
-    ui::Label(scene, "Legenda" + id, &band, {14, 0, kCardW - 28, kBandH}, caption, theme::kSmallSize, theme::kText,
-              TextAlign::Left);
+    ui::Label(scene, "Legenda" + id, &band, {14, 0, kCardW - 28, kBandH}, caption, theme::kSmallSize,
+              theme::InkOn(color), TextAlign::Left);
 
     const int runs = grid.run > 0 ? grid.columns / grid.run : 1;
     // Whole-pixel cells, the row centred in the card.
@@ -75,8 +78,8 @@ GameObject& Card(Scene& scene, GameObject& page, const std::string& id, float y,
 float Bottom(const GameObject& card) { return card.GetWidget().rect.y + card.GetWidget().rect.h + kCardGap; }
 
 void BuildLoterias(Scene& scene, GameObject& page, UltimosJogos& u) {
-    const Grid row15{15, 40, theme::kBodySize};
-    const Grid row18{18, 40, 26};
+    const Grid row15{15, 36, theme::kBodySize};
+    const Grid row18{18, 36, 26};
     auto named = [](const char* prefix, int digits) {
         return [prefix, digits](int k) { return LabelName(prefix, k, digits); };
     };
@@ -93,19 +96,19 @@ void BuildLoterias(Scene& scene, GameObject& page, UltimosJogos& u) {
     GameObject& dia = Card(scene, page, "DiadeSorte", y, "Dia de Sorte", theme::kDiadeSorte, row15, u.DDS,
                            named("DDS", 2));
     GameObject* band = dia.FindChild("FaixaDiadeSorte");
-    ui::Label(scene, "RotuloMes", band, {kCardW - 300, 0, 180, kBandH}, "Mês da Sorte:", theme::kSmallSize,
-              theme::kText, TextAlign::Right);
-    u.Mes = &ui::Label(scene, "Mes", band, {kCardW - 110, 0, 96, kBandH}, "", theme::kSmallSize, theme::kText,
-                       TextAlign::Left);
+    const Color ink = theme::InkOn(theme::kDiadeSorte);
+    ui::Label(scene, "RotuloMes", band, {kCardW - 300, 0, 180, kBandH}, "Mês da Sorte:", theme::kSmallSize, ink,
+              TextAlign::Right);
+    u.Mes = &ui::Label(scene, "Mes", band, {kCardW - 110, 0, 96, kBandH}, "", theme::kSmallSize, ink, TextAlign::Left);
     y = Bottom(dia);
 
     // Two games of six to a row, in the order they were drawn.
     Card(scene, page, "MegaDesdobramento", y, "Desdobramento Mega-Sena", theme::kMegaSena,
-         {12, 40, theme::kBodySize, 6}, u.TMSD, named("TMSD", 1));
+         {12, 36, theme::kBodySize, 6}, u.TMSD, named("TMSD", 1));
 }
 
 void BuildLotoManiaGenerico(Scene& scene, GameObject& page, UltimosJogos& u) {
-    const Grid tens{10, 30, theme::kSmallSize};
+    const Grid tens{10, 28, theme::kSmallSize};
     float y = 0;
     y = Bottom(Card(scene, page, "LotoManiaGlobo", y, "LotoMania — Globo", theme::kLotoMania, tens, u.TLMG,
                     [](int k) { return LabelName("TLMG", k, 1); }));
@@ -113,7 +116,7 @@ void BuildLotoManiaGenerico(Scene& scene, GameObject& page, UltimosJogos& u) {
                     [](int k) { return LabelName("TLMA", k, 1); }));
     // The generic globe's 100th number has the label GG00.
     Card(scene, page, "GloboGenerico", y, "Globo Genérico", theme::kGloboGenerico,
-                               {10, 32, theme::kSmallSize}, u.GG,
+                               {10, 30, theme::kSmallSize}, u.GG,
                                [](int k) { return k == 100 ? std::string("GG00") : LabelName("GG", k, 1); });
     // Its labels show the stored texts, and nothing until a game is read.
     for (GameObject* label : u.GG) label->SetText("");
@@ -130,12 +133,9 @@ public:
         for (auto [casa, rotulo] : casas) {
             const bool cheia = Jogos->TemNumero(*rotulo);
             casa->SetColor(cheia ? theme::kSurfaceRaised : Color::Clear());
-            rotulo->SetColor(cheia ? theme::kText : kVazia);
+            rotulo->SetColor(cheia ? theme::kText : theme::kTextMuted);
         }
     }
-
-private:
-    static constexpr Color kVazia = Color::Hex(0x6C7A92);
 };
 
 struct ResultButton {
@@ -155,9 +155,9 @@ void BuildUltimos(Scene& scene) {
     auto& u = holder.AddComponent<UltimosJogos>();
 
     // Two pages of cards, switched by two tabs under the title bar.
-    GameObject& loterias = ui::Panel(scene, "PaginaLoterias", nullptr, {0, kPageTop, kCanvasWidth, 820},
+    GameObject& loterias = ui::Panel(scene, "PaginaLoterias", nullptr, {0, kPageTop, kCanvasWidth, kPageHeight},
                                      Color::Clear(), WidgetShape::Rectangle);
-    GameObject& outros = ui::Panel(scene, "PaginaLotoManiaGenerico", nullptr, {0, kPageTop, kCanvasWidth, 820},
+    GameObject& outros = ui::Panel(scene, "PaginaLotoManiaGenerico", nullptr, {0, kPageTop, kCanvasWidth, kPageHeight},
                                    Color::Clear(), WidgetShape::Rectangle);
     BuildLoterias(scene, loterias, u);
     BuildLotoManiaGenerico(scene, outros, u);
@@ -170,10 +170,11 @@ void BuildUltimos(Scene& scene) {
             if (GameObject* rotulo = scene.Find(o->Name().substr(4))) casas.casas.emplace_back(o.get(), rotulo);
 
     GameObject* tabLoterias =
-        &ui::Button(scene, "MostrarLoterias", nullptr, {20, 132, 330, 60}, "Loterias", nullptr, theme::kAccent,
-                    kDarkText, 26);
-    GameObject* tabOutros = &ui::Button(scene, "MostrarLotoManiaGenerico", nullptr, {370, 132, 330, 60},
-                                        "LotoMania e Genérico", nullptr, theme::kNeutralButton, theme::kText, 26);
+        &ui::Button(scene, "MostrarLoterias", nullptr, {kCardX, kTabsTop, 334, ui::kTouchSize}, "Loterias", nullptr,
+                    theme::kAccent, std::nullopt, 26);
+    GameObject* tabOutros = &ui::Button(scene, "MostrarLotoManiaGenerico", nullptr,
+                                        {kCanvasWidth - kCardX - 334, kTabsTop, 334, ui::kTouchSize},
+                                        "LotoMania e Genérico", nullptr, theme::kNeutralButton, std::nullopt, 26);
     // The handlers keep the tab and page objects, which live as long as the screen.
     GameObject* pages[] = {&loterias, &outros};
     GameObject* tabs[] = {tabLoterias, tabOutros};
@@ -181,14 +182,15 @@ void BuildUltimos(Scene& scene) {
         for (int i = 0; i < 2; ++i) {
             pages[i]->SetActive(i == which);
             tabs[i]->GetWidget().color = i == which ? theme::kAccent : theme::kNeutralButton;
-            tabs[i]->GetWidget().textColor = i == which ? kDarkText : theme::kText;
+            tabs[i]->GetWidget().textColor = theme::InkOn(tabs[i]->GetWidget().color);
         }
     };
     tabLoterias->GetWidget().onClick.push_back([select] { select(0); });
     tabOutros->GetWidget().onClick.push_back([select] { select(1); });
     select(0);
 
-    ui::Label(scene, "ConferirResultados", nullptr, {0, 1030, kCanvasWidth, 36}, "Conferir com o resultado oficial",
+    ui::Label(scene, "ConferirResultados", nullptr, {0, kResultsTop - 38, kCanvasWidth, 32},
+              "Conferir com o resultado oficial",
               theme::kSmallSize, theme::kTextMuted);
     const ResultButton buttons[] = {
         {"ResultadosMegaSena", "Mega-Sena", &UltimosJogos::ResultadosMegaSena, theme::kMegaSena},
@@ -199,12 +201,13 @@ void BuildUltimos(Scene& scene) {
         {"ResultadomegaSenaDesdobramento", "Desdobramento", &UltimosJogos::ResultadomegaSenaDesdobramento,
          theme::kMegaSena},
     };
-    constexpr float kButtonW = 220, kButtonH = 80, kGap = 10;
+    constexpr float kButtonW = 220, kButtonH = ui::kTouchSize, kGap = 10;
     for (int i = 0; i < 6; ++i) {
         const ResultButton& b = buttons[i];
-        const Rect rect{kCardX + (i % 3) * (kButtonW + kGap), 1070 + (i / 3) * (kButtonH + kGap), kButtonW, kButtonH};
+        const Rect rect{kCardX + (i % 3) * (kButtonW + kGap), kResultsTop + (i / 3) * (kButtonH + kGap), kButtonW,
+                        kButtonH};
         auto op = b.operation;
-        ui::Button(scene, b.name, nullptr, rect, b.caption, [&u, op] { (u.*op)(); }, b.color, theme::kText, 28);
+        ui::Button(scene, b.name, nullptr, rect, b.caption, [&u, op] { (u.*op)(); }, b.color, std::nullopt, 28);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Transform.h"
+#include "screens/Theme.h"
 
 namespace varenda::screens::globo {
 namespace {
@@ -25,8 +26,13 @@ bool ParaSozinho(Quat rotacao, int velocidade) {
     return !girar;
 }
 
-// A dimmed button: its fill and caption halfway to the panel behind them.
-Color Apagada(Color c) { return {c.r * 0.45f + 0.08f, c.g * 0.45f + 0.1f, c.b * 0.45f + 0.16f, c.a}; }
+// A dimmed button: its fill most of the way to the panel behind it, its caption in the muted
+// text colour, which still reads on it.
+Color Apagada(Color c) {
+    constexpr float kFundo = 0.65f;
+    const Color p = theme::kSurface;
+    return {c.r + (p.r - c.r) * kFundo, c.g + (p.g - c.g) * kFundo, c.b + (p.b - c.b) * kFundo, c.a};
+}
 
 }  // namespace
 
@@ -99,7 +105,7 @@ void DicaGlobo::Esmaecer(GameObject* botao, const Cores& cores, bool ativo) {
     if (!botao) return;
     Widget& w = botao->GetWidget();
     w.color = ativo ? cores.fundo : Apagada(cores.fundo);
-    w.textColor = ativo ? cores.texto : Apagada(cores.texto);
+    w.textColor = ativo ? cores.texto : theme::kTextMuted;
 }
 
 void DicaGlobo::Update() {

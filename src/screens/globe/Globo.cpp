@@ -369,7 +369,7 @@ std::vector<GameObject*> MontarMoldes(Scene& scene, core::Chave chave, Color cor
         // 2.6 m/s at top speed, and a ball falls into the drum at about 5 m/s.
         physics::SetSpeedLimit(bola, kVelocidadeMaximaBola);
         bola.render = RenderDesc{MeshKind::Sphere, {2 * kRaioBola, 2 * kRaioBola, 2 * kRaioBola}, cor,
-                                 core::FormaSimples(n), Color::White()};
+                                 core::FormaSimples(n), theme::InkOn(cor)};
         moldes.push_back(&bola);
     }
     return moldes;
@@ -377,25 +377,31 @@ std::vector<GameObject*> MontarMoldes(Scene& scene, core::Chave chave, Color cor
 
 GameObject& MontarControles(Scene& scene, globe::GloboController& globo, globe::SoundGlobe& somGiro,
                             globe::SoundGlobe& somBola, Color cor, float y) {
-    GameObject& controles = ui::Panel(scene, "Controles", nullptr, {10, y, kCanvasWidth - 20, 170}, theme::kSurface);
-    ui::Button(scene, "GirarGlobo", &controles, {15, 12, 210, 70}, "Girar",
+    constexpr float kLado = ui::kTouchSize;
+    constexpr float kLinha2 = 10 + kLado + 10;
+    GameObject& controles =
+        ui::Panel(scene, "Controles", nullptr, {10, y, kCanvasWidth - 20, kAlturaControles}, theme::kSurface);
+    ui::Button(scene, "GirarGlobo", &controles, {15, 10, 200, kLado}, "Girar",
                [&globo, &somGiro] {
                    globo.GirarGlobo();
                    somGiro.Girar();
                },
                cor);
-    ui::Label(scene, "VelocidadeRotulo", &controles, {235, 12, 170, 70}, "Velocidade", theme::kSmallSize,
+    ui::Label(scene, "VelocidadeRotulo", &controles, {222, 10, 160, kLado}, "Velocidade", theme::kSmallSize,
               theme::kTextMuted, TextAlign::Right);
-    ui::Button(scene, "DiminuirVelocidade", &controles, {415, 12, 70, 70}, "−", [&globo] { globo.DiminuirVelocidade(); });
-    ui::Label(scene, "VelocidadeTxt", &controles, {485, 12, 110, 70}, "3", theme::kHeadingSize);
-    ui::Button(scene, "AumentarVelocidade", &controles, {595, 12, 70, 70}, "+", [&globo] { globo.AumentarVelocidade(); });
-    ui::Button(scene, "SoltarBola", &controles, {15, 92, 320, 70}, kLegendaSoltar,
+    ui::Button(scene, "DiminuirVelocidade", &controles, {388, 10, kLado, kLado}, "−",
+               [&globo] { globo.DiminuirVelocidade(); });
+    ui::Label(scene, "VelocidadeTxt", &controles, {388 + kLado, 10, 112, kLado}, "3", theme::kHeadingSize);
+    ui::Button(scene, "AumentarVelocidade", &controles, {500 + kLado, 10, kLado, kLado}, "+",
+               [&globo] { globo.AumentarVelocidade(); });
+    ui::Button(scene, "SoltarBola", &controles, {15, kLinha2, 325, kLado}, kLegendaSoltar,
                [&globo, &somBola] {
                    globo.SoltarBola();
                    somBola.Girar();
                },
-               theme::kAccent, Color::Hex(0x101820));
-    ui::Button(scene, "PrenderBola", &controles, {345, 92, 320, 70}, kLegendaPreparar, [&globo] { globo.PrenderBola(); });
+               theme::kAccent);
+    ui::Button(scene, "PrenderBola", &controles, {351, kLinha2, 325, kLado}, kLegendaPreparar,
+               [&globo] { globo.PrenderBola(); });
     globo.VelocidadeTxt = scene.Find("VelocidadeTxt");
     return controles;
 }
@@ -538,22 +544,22 @@ void MontarCasas(Scene& scene, globe::ContadorSorteados& contador, Color cor, co
         float y = layout.yCasas + (k / layout.colunas) * passoY;
         GameObject& casa = ui::Image(scene, nomes[k], nullptr, {x, y, layout.casa, layout.casa}, cor, WidgetShape::Circle);
         GameObject& texto = ui::Label(scene, textos[k], &casa, {0, 0, layout.casa, layout.casa}, "",
-                                      std::min(theme::kBodySize, layout.casa * 0.55f));
+                                      std::min(theme::kBodySize, layout.casa * 0.55f), theme::InkOn(cor));
         casa.SetActive(false);
         contador.Casas[k] = &casa;
         contador.CasasTexto[k] = &texto;
     }
     GameObject& reset = ui::Button(scene, "Reset", nullptr, {160, layout.yControles + 30, 400, 110}, "Novo Sorteio",
-                                   [&contador] { contador.Resetar(); }, theme::kAccent, Color::Hex(0x101820));
+                                   [&contador] { contador.Resetar(); }, theme::kAccent);
     contador.Reset = &reset;
     if (GameObject* pergunta = scene.Find("MenuSairPergunta"))
         scene.Create("PerguntaAoSair").AddComponent<PerguntaAoSair>(contador, *pergunta);
 }
 
 GameObject& MontarSorteados(Scene& scene, const std::string& nome, const Layout& layout) {
-    ui::Label(scene, nome + "Rotulo", nullptr, {470, layout.yEscolha, 160, 70}, "Sorteados:", theme::kSmallSize,
-              theme::kTextMuted, TextAlign::Right);
-    return ui::Label(scene, nome, nullptr, {635, layout.yEscolha, 75, 70}, "0", theme::kHeadingSize);
+    ui::Label(scene, nome + "Rotulo", nullptr, {474, layout.yEscolha, 150, ui::kTouchSize}, "Sorteados:",
+              theme::kSmallSize, theme::kTextMuted, TextAlign::Right);
+    return ui::Label(scene, nome, nullptr, {628, layout.yEscolha, 82, ui::kTouchSize}, "0", theme::kHeadingSize);
 }
 
 }  // namespace varenda::screens::globo

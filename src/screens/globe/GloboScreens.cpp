@@ -21,13 +21,40 @@ namespace {
 
 using core::Chave;
 
+// Under the chosen size's pure red: red reads at 4.5 to 1 only on almost black.
+constexpr Color kFundoDaEscolha = Color::Hex(0x05080F);
+
+// Keeps the chip of the chosen LotoFácil size under that size's label.
+class MarcaDaEscolha : public Component {
+public:
+    GameObject* Slider = nullptr;
+    std::array<GameObject*, 4> Rotulos{};
+    void Update() override {
+        if (!Slider) return;
+        const int indice = static_cast<int>(Slider->GetWidget().value) - 15;
+        if (indice < 0 || indice > 3 || !Rotulos[static_cast<std::size_t>(indice)]) return;
+        Rect& onde = gameObject().GetWidget().rect;
+        const Rect rotulo = Rotulos[static_cast<std::size_t>(indice)]->GetWidget().rect;
+        onde.x = rotulo.x + (rotulo.w - onde.w) / 2;
+    }
+};
+
+// From the bottom of the canvas up: the rows of slots, the pick-count row, the control panel,
+// and the 3D view above them down to the title bar.
+constexpr Layout Empilhar(int colunas, float casa, int linhas) {
+    constexpr float kFolga = 8;
+    const float yCasas = kCanvasHeight - 10 - linhas * (casa + 6) + 6;
+    const float yEscolha = yCasas - kFolga - ui::kTouchSize;
+    const float yControles = yEscolha - kFolga - kAlturaControles;
+    return {{0, 120, kCanvasWidth, yControles - kFolga - 120}, yControles, yEscolha, yCasas, colunas, casa};
+}
 // Fifteen or eighteen slots: a tall 3D view and two rows of slots.
-constexpr Layout kLayoutPadrao{{0, 120, kCanvasWidth, 740}, 868, 1048, 1128, 8, 62};
-constexpr Layout kLayoutLotoFacil{{0, 120, kCanvasWidth, 740}, 868, 1048, 1128, 9, 62};
+constexpr Layout kLayoutPadrao = Empilhar(8, 62, 2);
+constexpr Layout kLayoutLotoFacil = Empilhar(9, 62, 2);
 // Eighty slots: a shorter view and eight rows of ten.
-constexpr Layout kLayoutLotoMania{{0, 120, kCanvasWidth, 560}, 688, 866, 944, 10, 34};
+constexpr Layout kLayoutLotoMania = Empilhar(10, 34, 8);
 // A hundred slots: ten rows of ten under a shorter view.
-constexpr Layout kLayoutGenerico{{0, 120, kCanvasWidth, 480}, 608, 786, 864, 10, 34};
+constexpr Layout kLayoutGenerico = Empilhar(10, 34, 10);
 
 template <class Spawner, class Carga>
 Spawner& Encher(Scene& scene, Globo& g) {
@@ -43,14 +70,17 @@ Spawner& Encher(Scene& scene, Globo& g) {
 // The pick-count row: "−" and "+" in the group botesAumentarDiminuir, N shown between them.
 void EscolhaPorBotoes(Scene& scene, globe::ContadorComBotoes& contador, const Layout& layout) {
     const float y = layout.yEscolha;
-    ui::Label(scene, "NumerosRotulo", nullptr, {10, y, 170, 70}, "Números:", theme::kSmallSize, theme::kTextMuted,
+    constexpr float kLado = ui::kTouchSize;
+    ui::Label(scene, "NumerosRotulo", nullptr, {10, y, 150, kLado}, "Números:", theme::kSmallSize, theme::kTextMuted,
               TextAlign::Right);
-    GameObject& grupo = ui::Panel(scene, "botesAumentarDiminuir", nullptr, {185, y, 270, 70}, Color::Clear());
-    ui::Button(scene, "DiminuirNumeros", &grupo, {0, 0, 70, 70}, "−", [&contador] { contador.DiminuirNumeros(); });
-    ui::Button(scene, "AumentarNumeros", &grupo, {200, 0, 70, 70}, "+", [&contador] { contador.AumentarNumeros(); });
+    GameObject& grupo = ui::Panel(scene, "botesAumentarDiminuir", nullptr, {168, y, 300, kLado}, Color::Clear());
+    ui::Button(scene, "DiminuirNumeros", &grupo, {0, 0, kLado, kLado}, "−",
+               [&contador] { contador.DiminuirNumeros(); });
+    ui::Button(scene, "AumentarNumeros", &grupo, {300 - kLado, 0, kLado, kLado}, "+",
+               [&contador] { contador.AumentarNumeros(); });
     contador.botesAumentarDiminuir = &grupo;
-    contador.NBolasTx = &ui::Label(scene, "NBolasTx", nullptr, {255, y, 130, 70}, std::to_string(contador.NBolas),
-                                   theme::kHeadingSize);
+    contador.NBolasTx = &ui::Label(scene, "NBolasTx", nullptr, {168 + kLado, y, 300 - 2 * kLado, kLado},
+                                   std::to_string(contador.NBolas), theme::kHeadingSize);
 }
 
 // The counter whose pick count has two buttons, with its drawn-count label, pick-count row and
@@ -98,21 +128,33 @@ void LotoFacilGlobo(Scene& scene) {
     contador.JaSorteados = &MontarSorteados(scene, "JaSorteados", layout);
 
     const float y = layout.yEscolha;
-    ui::Label(scene, "NumerosRotulo", nullptr, {10, y, 130, 70}, "Números:", theme::kSmallSize, theme::kTextMuted,
+    constexpr float kLado = ui::kTouchSize;
+    ui::Label(scene, "NumerosRotulo", nullptr, {10, y, 110, kLado}, "Números:", theme::kSmallSize, theme::kTextMuted,
               TextAlign::Right);
-    GameObject& slider = ui::Slider(scene, "NBolas", nullptr, {150, y, 180, 70}, 15, 18, 15, true, cor);
+    GameObject& slider = ui::Slider(scene, "NBolas", nullptr, {130, y, 170, kLado}, 15, 18, 15, true, cor);
     contador.NBolas = &slider;
-    GameObject& trava = ui::Panel(scene, "TravaSlider", nullptr, {145, y, 190, 70}, {0.06f, 0.1f, 0.18f, 0.55f});
+    GameObject& trava = ui::Panel(scene, "TravaSlider", nullptr, {125, y, 180, kLado}, {0.06f, 0.1f, 0.18f, 0.55f});
     trava.SetActive(false);
     contador.TravaSlider = &trava;
 
+    // The four sizes, the chosen one on a dark chip ringed in the game's colour: a choice, like
+    // a selected tab, and dark enough under its red to read.
+    constexpr float kPasso = 42, kEsquerda = 304, kMarca = 44;
+    GameObject& marca = ui::Panel(scene, "MarcaTamanho", nullptr, {kEsquerda, y + (kLado - kMarca) / 2, kPasso, kMarca},
+                                  cor, WidgetShape::Rounded);
+    ui::Panel(scene, "MarcaTamanhoFundo", &marca, {3, 3, kPasso - 6, kMarca - 6}, kFundoDaEscolha,
+              WidgetShape::Rounded);
     auto& cores = scene.Create("Colors").AddComponent<globe::Colors>();
     cores.LotoFacilSlider = &slider;
     std::array<GameObject**, 4> rotulos{&cores.T15, &cores.T16, &cores.T17, &cores.T18};
     for (int i = 0; i < 4; ++i) {
-        *rotulos[i] = &ui::Label(scene, "SliderT" + std::to_string(15 + i), nullptr, {335.0f + 34 * i, y, 34, 70},
+        *rotulos[i] = &ui::Label(scene, "SliderT" + std::to_string(15 + i), nullptr, {kEsquerda + kPasso * i, y, kPasso,
+            kLado},
                                  std::to_string(15 + i), theme::kSmallSize, cores.VerdeAgua);
     }
+    auto& segue = marca.AddComponent<MarcaDaEscolha>();
+    segue.Slider = &slider;
+    segue.Rotulos = {cores.T15, cores.T16, cores.T17, cores.T18};
     MontarCasas(scene, contador, cor, layout);
 }
 
@@ -133,14 +175,14 @@ void MontarQuadro(Scene& scene, globe::SpawnGloboGenerico& spawn, Color cor) {
     GameObject& fundo = ui::Panel(scene, "MenuSelecionarBolas", nullptr, {0, 120, kCanvasWidth, kCanvasHeight - 120},
                                   theme::kBackground, WidgetShape::Rectangle);
     spawn.MenuSelecionarBolas = &fundo;
-    GameObject& quadro = ui::Panel(scene, "Quadro", &fundo, {10, 10, kLargura, 1040}, theme::kSurface);
+    GameObject& quadro = ui::Panel(scene, "Quadro", &fundo, {10, 10, kLargura, 1016}, theme::kSurface);
     ui::Label(scene, "QuadroDica", &quadro, {0, 12, kLargura, 48}, "Escolha as bolas do seu globo", theme::kBodySize);
     ui::Label(scene, "EscolhidosRotulo", &quadro, {0, 62, kLargura / 2 + 50, 40}, "Escolhidos:", theme::kSmallSize,
               theme::kTextMuted, TextAlign::Right);
     spawn.Escolhidos = &ui::Label(scene, "Escolhidos", &quadro, {kLargura / 2 + 62, 62, 200, 40}, "100",
                                   theme::kSmallSize + 4, theme::kAccent, TextAlign::Left);
 
-    constexpr float kPasso = 68, kBotao = 62, kTopo = 116;
+    constexpr float kBotao = ui::kKeySize, kPasso = kBotao + 4, kTopo = 110;
     constexpr float kMargem = (kLargura - 10 * kPasso + (kPasso - kBotao)) / 2;
     for (int i = 0; i < globe::SpawnGloboGenerico::kNumeros; ++i) {
         const int numero = globe::SpawnGloboGenerico::NumeroEm(i);
@@ -148,14 +190,15 @@ void MontarQuadro(Scene& scene, globe::SpawnGloboGenerico& spawn, Color cor) {
         const Rect onde{kMargem + (i % 10) * kPasso, kTopo + (i / 10) * kPasso, kBotao, kBotao};
         spawn.Btn[static_cast<std::size_t>(i)] =
             &ui::Button(scene, "Btn" + doisDigitos, &quadro, onde, doisDigitos, [&spawn, numero] { spawn.Bt(numero); },
-                        spawn.Selecionado, Color::Hex(0x101820), 28);
+                        spawn.Selecionado, theme::kDarkText, 28);
     }
-    const float yBotoes = kTopo + 10 * kPasso + 20;
-    ui::Button(scene, "TodosOsNumeros", &quadro, {10, yBotoes, kLargura / 2 - 15, 80}, "Todos",
+    const float yBotoes = kTopo + 10 * kPasso + 12;
+    ui::Button(scene, "TodosOsNumeros", &quadro, {12, yBotoes, kLargura / 2 - 18, ui::kTouchSize}, "Todos",
                [&spawn] { spawn.TodosOsNumeros(); });
-    ui::Button(scene, "NenhumNumero", &quadro, {kLargura / 2 + 5, yBotoes, kLargura / 2 - 15, 80}, "Nenhum",
+    ui::Button(scene, "NenhumNumero", &quadro, {kLargura / 2 + 6, yBotoes, kLargura / 2 - 18, ui::kTouchSize}, "Nenhum",
                [&spawn] { spawn.NenhumNumero(); });
-    spawn.BtnAdicionar = &ui::Button(scene, "AdicionarBolas", &quadro, {10, yBotoes + 100, kLargura - 20, 100},
+    spawn.BtnAdicionar = &ui::Button(scene, "AdicionarBolas", &quadro, {12, yBotoes + ui::kTouchSize + 12,
+        kLargura - 24, 100},
                                      "Colocar no globo", [&spawn] { spawn.AdicionarBolas(); }, cor);
 }
 

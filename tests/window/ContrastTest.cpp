@@ -1,0 +1,110 @@
+// Every text of every screen reads on what lies under it: at least 4.5 to 1, or 3 to 1 for
+// text of 24 pixels and more drawn bold, the contrast ratio of relative luminances.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ScreenTexts.h"
+#include "ScreenVisits.h"
+#include "screens/Theme.h"
+
+namespace varenda {
+namespace {
+
+using testing::ShownText;
+using testing::TestApp;
+
+std::string Hex(Color c) {
+    char buf[16];
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    std::snprintf(buf, sizeof buf, "#%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
+    return buf;
+}
+
+TEST(Contrast, MeasuresAsTheAccessibilityGuidelinesDo) {
+    EXPECT_NEAR(theme::Contrast(Color::White(), Color::Black()), 21, 0.01);
+    // The lightest grey that passes on white, and pure red on white.
+    EXPECT_NEAR(theme::Contrast(Color::Hex(0x767676), Color::White()), 4.54, 0.01);
+    EXPECT_NEAR(theme::Contrast(Color::Red(), Color::White()), 4.0, 0.01);
+    // Channels beyond 1 count as drawn: the aqua of 255 and 234 is cyan.
+    EXPECT_FLOAT_EQ(theme::Luminance({0, 255, 234, 1}), theme::Luminance({0, 1, 1, 1}));
+    // White on the LotoMania orange and the Dia de Sorte gold fails; they take the dark text.
+    EXPECT_LT(theme::Contrast(Color::White(), theme::kLotoMania), 3);
+    EXPECT_EQ(theme::InkOn(theme::kLotoMania), theme::kDarkText);
+    EXPECT_EQ(theme::InkOn(theme::kDiadeSorte), theme::kDarkText);
+    EXPECT_EQ(theme::InkOn(theme::kQuina), theme::kText);
+}
+
+class ContrastTest : public testing::WithFonts {
+protected:
+    // Every text of the screen, shown or not: a hidden one is looked at as it shows, with the
+    // hidden panels that hold it shown and the rest of the screen as it is.
+    void CheckTexts(const Scene& scene, const std::string& where) {
+        const frontend::WidgetOrder shown = frontend::OrderWidgets(scene);
+        for (const auto& object : scene.Objects()) {
+            // A label still empty is looked at with a number in it: most wait for a drawn one.
+            std::optional<ShownText> text = testing::TextOf(fonts_, *object, testing::EmptyText::Sample);
+            if (!text) continue;
+            std::vector<GameObject*> hidden;
+            for (GameObject* o = object.get(); o; o = o->Parent())
+                if (!o->ActiveSelf()) hidden.push_back(o);
+            for (GameObject* o : hidden) o->SetActive(true);
+            const frontend::WidgetOrder order = hidden.empty() ? shown : frontend::OrderWidgets(scene);
+            Check(scene, order, *text, where);
+            for (GameObject* o : hidden) o->SetActive(false);
+        }
+    }
+
+    void Check(const Scene& scene, const frontend::WidgetOrder& order, const ShownText& text,
+               const std::string& where) {
+        const bool large = text.bold && text.drawn >= theme::kLargeText - 0.01f;
+        const float least = large ? theme::kMinContrastLarge : theme::kMinContrast;
+        // Under both ends and the middle of every line.
+        for (const Rect& line : text.lines) {
+            const float inset = std::min(4.0f, line.w / 2);
+            for (float x : {line.x + inset, line.x + line.w / 2, line.x + line.w - inset}) {
+                const Color under = testing::ColourUnder(scene, order, *text.object, x, line.y + line.h / 2);
+                const float ratio = theme::Contrast(text.ink, under);
+                if (ratio >= least) continue;
+                char figure[32];
+                std::snprintf(figure, sizeof figure, "%.2f", ratio);
+                const std::string pair = Hex(text.ink) + " on " + Hex(under);
+                failures_.Add(where,
+                              text.object->Name() + " \"" + text.text + "\" " + pair + " is " + figure +
+                                  " to 1, less than " + (large ? "3" : "4.5"),
+                              pair);
+                return;
+            }
+        }
+    }
+
+    testing::Findings failures_;
+};
+
+TEST_F(ContrastTest, EveryTextOfEveryScreenReadsOnWhatLiesUnderIt) {
+    for (const testing::ScreenVisit& visit : testing::AllScreenVisits())
+        testing::Visit(visit, [this](TestApp& app, const std::string& where) { CheckTexts(app.scene(), where); });
+    EXPECT_TRUE(failures_.Empty()) << failures_.Text();
+}
+
+TEST(Contrast, EveryNumberAndLetterOnAThreeDimensionalObjectReads) {
+    testing::Findings failures;
+    testing::EachScreenAsItLoads([&failures](TestApp& app, const std::string& screen) {
+        // Ball templates included: they wait hidden until the spawner copies them.
+        for (const auto& o : app.scene().Objects()) {
+            if (!o->render || o->render->label.empty()) continue;
+            const float ratio = theme::Contrast(o->render->labelColor, o->render->color);
+            if (ratio < theme::kMinContrast)
+                failures.Add(screen, o->Name() + " \"" + o->render->label + "\" " + Hex(o->render->labelColor) +
+                                         " on " + Hex(o->render->color),
+                             Hex(o->render->labelColor) + " on " + Hex(o->render->color));
+        }
+    });
+    EXPECT_TRUE(failures.Empty()) << failures.Text();
+}
+
+}  // namespace
+}  // namespace varenda

@@ -1,0 +1,160 @@
+// Every screen on the 720 × 1280 canvas: controls a thumb can hit, number-board keys a finger
+// can tell apart, nothing off the canvas, nothing shown over something else, and texts that
+// fit their widgets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ScreenTexts.h"
+#include "ScreenVisits.h"
+#include "screens/Ui.h"
+
+namespace varenda {
+namespace {
+
+using testing::ShownText;
+using testing::TestApp;
+
+std::string Describe(Rect r) {
+    return "(" + std::to_string(static_cast<int>(r.x)) + ", " + std::to_string(static_cast<int>(r.y)) + ", " +
+           std::to_string(static_cast<int>(r.w)) + " × " + std::to_string(static_cast<int>(r.h)) + ")";
+}
+
+bool IsControl(const GameObject& o) {
+    const WidgetKind k = o.GetWidget().kind;
+    return k == WidgetKind::Button || k == WidgetKind::Slider || k == WidgetKind::InputField;
+}
+
+// A key of a number board: one of a dozen or more buttons of one size side by side.
+bool IsBoardKey(const GameObject& o) {
+    if (o.GetWidget().kind != WidgetKind::Button || !o.Parent()) return false;
+    const Rect r = o.GetWidget().rect;
+    const auto& siblings = o.Parent()->Children();
+    const auto alike = std::count_if(siblings.begin(), siblings.end(), [&](const GameObject* s) {
+        return s->HasWidget() && s->GetWidget().kind == WidgetKind::Button && s->GetWidget().rect.w == r.w &&
+               s->GetWidget().rect.h == r.h;
+    });
+    return alike >= 12;
+}
+
+bool IsAncestor(const GameObject* ancestor, const GameObject* o) {
+    for (const GameObject* p = o->Parent(); p; p = p->Parent())
+        if (p == ancestor) return true;
+    return false;
+}
+
+bool Overlap(Rect a, Rect b) {
+    constexpr float kTolerance = 0.5f;
+    return std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x) > kTolerance &&
+           std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y) > kTolerance;
+}
+
+bool Inside(Rect inner, Rect outer) {
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.x + inner.w <= outer.x + outer.w + 0.5f &&
+           inner.y + inner.h <= outer.y + outer.h + 0.5f;
+}
+
+TEST(ScreenLayout, EveryControlTakesAThumbAndEveryBoardKeyAFinger) {
+    testing::Findings failures;
+    testing::EachScreenAsItLoads([&failures](TestApp& app, const std::string& screen) {
+        // Hidden controls too: each is pressed once it shows.
+        for (const auto& o : app.scene().Objects()) {
+            if (!o->HasWidget() || !IsControl(*o)) continue;
+            const Rect r = o->CanvasRect();
+            const bool key = IsBoardKey(*o);
+            const float least = key ? ui::kKeySize : ui::kTouchSize;
+            if (std::min(r.w, r.h) < least - 0.01f)
+                failures.Add(screen, std::string(key ? "key " : "control ") + o->Name() + " " + Describe(r));
+        }
+    });
+    EXPECT_TRUE(failures.Empty()) << failures.Text();
+}
+
+constexpr Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
+
+TEST(ScreenLayout, EveryWidgetLiesOnTheCanvas) {
+    testing::Findings failures;
+    testing::EachScreenAsItLoads([&failures](TestApp& app, const std::string& screen) {
+        for (const auto& o : app.scene().Objects())
+            if (o->HasWidget() && !Inside(o->CanvasRect(), kCanvas))
+                failures.Add(screen, o->Name() + " " + Describe(o->CanvasRect()));
+        const Camera& camera = app.scene().camera;
+        if (camera.enabled && !Inside(camera.viewport, kCanvas))
+            failures.Add(screen, "the 3D view " + Describe(camera.viewport));
+    });
+    EXPECT_TRUE(failures.Empty()) << failures.Text();
+}
+
+class ScreenLayoutTest : public testing::WithFonts {
+protected:
+    /// What shows of a widget: a control's box, a text's lines.
+    struct Shown {
+        const GameObject* object;
+        Rect box;
+        bool control;
+    };
+
+    void Check(const Scene& scene, const std::string& where) {
+        const frontend::WidgetOrder order = frontend::OrderWidgets(scene);
+        std::vector<const GameObject*> drawn(order.backdrop);
+        drawn.insert(drawn.end(), order.overlay.begin(), order.overlay.end());
+
+        std::vector<Shown> shown;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const GameObject& o = *drawn[i];
+            std::optional<ShownText> text = testing::TextOf(fonts_, o);
+            if (text) CheckFits(*text, where);
+            const bool control = IsControl(o);
+            if (!control && !text) continue;
+            const Rect box = control ? o.CanvasRect() : testing::Bounds(*text);
+            if (!Hidden(drawn, i, box)) shown.push_back({&o, box, control});
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const Shown& a = shown[i];
+                const Shown& b = shown[j];
+                // A caption on its own button, a label on the control that holds it.
+                if (IsAncestor(a.object, b.object) || IsAncestor(b.object, a.object)) continue;
+                if (Overlap(a.box, b.box))
+                    failures_.Add(where, a.object->Name() + " " + Describe(a.box) + " and " + b.object->Name() + " " +
+                                             Describe(b.box));
+            }
+        }
+    }
+
+    // Beneath a panel drawn later that covers it whole (a modal panel, a board over its globe).
+    static bool Hidden(const std::vector<const GameObject*>& drawn, std::size_t index, Rect box) {
+        for (std::size_t k = index + 1; k < drawn.size(); ++k) {
+            const GameObject& cover = *drawn[k];
+            const Widget& w = cover.GetWidget();
+            const bool opaque = w.kind == WidgetKind::Panel || w.kind == WidgetKind::Image;
+            if (opaque && w.color.a >= 0.5f && !IsAncestor(drawn[index], &cover) &&
+                !IsAncestor(&cover, drawn[index]) && Inside(box, cover.CanvasRect()))
+                return true;
+        }
+        return false;
+    }
+
+    // A text may be made a little smaller to fit, never so much that it stops reading as the
+    // size it was given.
+    void CheckFits(const ShownText& text, const std::string& where) {
+        constexpr float kLeast = 0.8f;
+        if (text.drawn < text.asked * kLeast - 0.01f)
+            failures_.Add(where, text.object->Name() + " \"" + text.text + "\" shrinks from " +
+                                     std::to_string(static_cast<int>(text.asked)) + " to " +
+                                     std::to_string(static_cast<int>(text.drawn)) + " pixels");
+    }
+
+    testing::Findings failures_;
+};
+
+TEST_F(ScreenLayoutTest, NothingShownLiesOverSomethingElseAndEveryTextFits) {
+    for (const testing::ScreenVisit& visit : testing::AllScreenVisits())
+        testing::Visit(visit, [this](TestApp& app, const std::string& where) { Check(app.scene(), where); });
+    EXPECT_TRUE(failures_.Empty()) << failures_.Text();
+}
+
+}  // namespace
+}  // namespace varenda

@@ -1,0 +1,97 @@
+// The states of every screen that the look checks visit.
+#include "ScreenVisits.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/ScreenRegistry.h"
+
+namespace varenda::testing {
+namespace {
+
+// The automatic draws: the strategy board with a key marked, then a whole draw, then the exit
+// question.
+std::vector<std::string> AutomaticDraw(bool months) {
+    std::vector<std::string> steps{"press BtnEstrategia", "press ListaBotoes[2]"};
+    if (months) steps.push_back("press ListaBtnMeses[2]");
+    steps.insert(steps.end(), {"press BtnEstrategia", "press BtnIniciar", "wait 12", "back"});
+    return steps;
+}
+
+// A globe filled (its control panel shown) and spun.
+std::vector<std::string> FilledGlobe(const char* seconds) { return {std::string("wait ") + seconds,
+    "press GirarGlobo"}; }
+
+}  // namespace
+
+std::vector<ScreenVisit> AllScreenVisits() {
+    const std::map<std::string, std::vector<std::string>> steps{
+        {"Menu",
+         {"press MenuHelp", "press MenuHelpClose", "press EasterEggBtn", "press EasterEggBtn", "press EasterEggBtn",
+          "press EasterEggBtn", "press EasterEggBtn", "press EasterEggBtn", "press OkEasterEggBtn", "back"}},
+        {"SorteioAutomaticoMega", AutomaticDraw(false)},
+        {"SorteioAutomaticoQuina", AutomaticDraw(false)},
+        {"SorteioAutomaticoLotoFacil", AutomaticDraw(false)},
+        {"SorteioAutomaticoLotoMania", AutomaticDraw(false)},
+        {"SorteioAutomaticoDiadeSorte", AutomaticDraw(true)},
+        {"DesdobramentoMegaSena", {"press BtnIniciar", "wait 12", "back"}},
+        {"Ultimos", {"press MostrarLotoManiaGenerico"}},
+        // The results pages find no server here: their message panel shows the failure.
+        {"MegaSenaResultado", {"wait-requests 5"}},
+        {"QuinaResultado", {"wait-requests 5"}},
+        {"LotoFacilResultado", {"wait-requests 5"}},
+        {"DiadeSorteResultado", {"wait-requests 5"}},
+        {"LotoManiaResultado", {"wait-requests 5", "press VerGlobo"}},
+        {"MegaSenaDesdobramento", {"wait-requests 5"}},
+        {"ResultadosLobby", {"press ResultadoMegaSena", "wait-requests 5"}},
+        {"GFormulario", {"type username Maria", "type email maria@exemplo.com.br"}},
+        {"MegaSenaGlobo", FilledGlobe("34")},
+        {"QuinaGlobo", FilledGlobe("43")},
+        {"LotoFacilGlobo", {"wait 15", "slider NBolas 17", "press GirarGlobo"}},
+        {"LotoManiaGlobo", FilledGlobe("53")},
+        {"GloboGenerico",
+         {"press NenhumNumero", "press Btn07", "press Btn42", "press TodosOsNumeros", "press AdicionarBolas",
+          "wait 53", "press GirarGlobo"}},
+    };
+    std::vector<ScreenVisit> visits;
+    for (const auto& [name, builder] : ScreenRegistry::All()) {
+        auto it = steps.find(name);
+        visits.push_back({name, it == steps.end() ? std::vector<std::string>{} : it->second});
+    }
+    return visits;
+}
+
+void Visit(const ScreenVisit& visit, const std::function<void(TestApp&, const std::string& where)>& look) {
+    TestApp app(visit.screen);
+    app.Frames(2);
+    look(app, visit.screen + " as it loads");
+    for (const std::string& step : visit.steps) {
+        if (auto error = app.driver().RunLine(step)) {
+            ADD_FAILURE() << visit.screen << ": " << step << ": " << *error;
+            return;
+        }
+        look(app, visit.screen + " after " + step);
+    }
+}
+
+void EachScreenAsItLoads(const std::function<void(TestApp&, const std::string& screen)>& look) {
+    for (const auto& [name, builder] : ScreenRegistry::All()) {
+        TestApp app(name);
+        app.Frames(1);
+        look(app, name);
+    }
+}
+
+void Findings::Add(const std::string& where, const std::string& what, const std::string& kind) {
+    const std::string screen = where.substr(0, where.find(' '));
+    first_.try_emplace(screen + "\n" + (kind.empty() ? what : kind), where + ": " + what);
+}
+
+std::string Findings::Text() const {
+    std::string all;
+    for (const auto& [key, line] : first_) all += line + "\n";
+    return all;
+}
+
+}  // namespace varenda::testing
