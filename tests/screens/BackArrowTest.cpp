@@ -89,7 +89,9 @@ TEST(Seta, DoesWhatTheBackKeyDoesWhereTheKeyFirstClosesSomething) {
     const Row rows[] = {
         {"LotoManiaResultado", {"press VerGlobo"}},  // back closes the globe game first
         {"SorteioAutomaticoDiadeSorte", {"press BtnEstrategia", "press ListaBotoes[4]"}},
-        {"Ultimos", {"press ResultadosQuina"}},  // a results page returns where it was opened
+        // A results page returns where it was opened; its download is over first, so both views
+        // show it the same whenever the answer comes.
+        {"Ultimos", {"press ResultadosQuina", "wait-requests"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.screen);
