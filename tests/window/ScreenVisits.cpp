@@ -20,8 +20,10 @@ std::vector<std::string> AutomaticDraw(bool months) {
 }
 
 // A globe filled (its control panel shown) and spun.
-std::vector<std::string> FilledGlobe(const char* seconds) { return {std::string("wait ") + seconds,
-    "press GirarGlobo"}; }
+// A full globe spun, then its exit question asked, which must hold above everything beneath.
+std::vector<std::string> FilledGlobe(const char* seconds) {
+    return {std::string("wait ") + seconds, "press GirarGlobo", "back"};
+}
 
 }  // namespace
 
@@ -48,11 +50,11 @@ std::vector<ScreenVisit> AllScreenVisits() {
         {"GFormulario", {"type username Maria", "type email maria@exemplo.com.br"}},
         {"MegaSenaGlobo", FilledGlobe("34")},
         {"QuinaGlobo", FilledGlobe("43")},
-        {"LotoFacilGlobo", {"wait 15", "slider NBolas 17", "press GirarGlobo"}},
+        {"LotoFacilGlobo", {"wait 15", "slider NBolas 17", "press GirarGlobo", "back"}},
         {"LotoManiaGlobo", FilledGlobe("53")},
         {"GloboGenerico",
          {"press NenhumNumero", "press Btn07", "press Btn42", "press TodosOsNumeros", "press AdicionarBolas",
-          "wait 53", "press GirarGlobo"}},
+          "wait 53", "press GirarGlobo", "back"}},
     };
     std::vector<ScreenVisit> visits;
     for (const auto& [name, builder] : ScreenRegistry::All()) {
