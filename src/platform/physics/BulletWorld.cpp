@@ -69,6 +69,31 @@ bool SamePlace(Vec3 a, Quat qa, Vec3 b, Quat qb) {
 class Body;
 
 namespace {
+
+// Bullet's world with one change to its continuous collision: a fast ball is kept from passing
+// through a wall only by the contact that Bullet predicts for it before the solver runs, which
+// knows how the wall moves, and never by stopping the ball where its sweep met something. The
+// stop took neither the other body's motion nor the ball's own contacts into account: a ball
+// riding in the turning exit chute whose sweep met the ball falling in ahead of it stood still
+// for the whole step, and the chute's wall, moving on, went 5 cm into it and pushed it out
+// through the wall's far side.
+class World final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void integrateTransforms(btScalar timeStep) override {
+        btTransform moved;
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            body->setHitFraction(1.0f);
+            if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
+            body->predictIntegratedTransform(timeStep, moved);
+            body->proceedToTransform(moved);
+        }
+    }
+};
+
 btSphereBoxCollisionAlgorithm::CreateFunc SwappedSphereBox() {
     btSphereBoxCollisionAlgorithm::CreateFunc f;
     f.m_swapped = true;
@@ -84,7 +109,7 @@ struct BulletWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    World world{&dispatcher, &broadphase, &solver, &config};
     /// Every body of the current scene, in creation order.
     std::vector<Body*> bodies;
 
@@ -129,11 +154,10 @@ public:
             }
             // Continuous collision only where a step could carry the ball through a plate: a
             // ball of 5 cm radius overlaps a 5 cm plate over 15 cm of its way, so a step of up to
-            // 6 cm never skips one and never ends past the plate's middle. Bullet's sweep stops
-            // a ball dead for the step when the swept sphere starts out touching what it moves
-            // towards, so a ball pressed into a valve by a fast spin would stand still while the
-            // chute's wall moves through it; the small swept sphere and the threshold keep
-            // such balls out of the sweep.
+            // 6 cm never skips one and never ends past the plate's middle. A faster ball's sweep
+            // gives it a predicted contact with what lies ahead (see World above); the small
+            // swept sphere leaves out what a ball pressed a little into a valve or a wall
+            // already touches.
             if (kind_ == Kind::Dynamic && ccdRadius_ > 0) {
                 rigid->setCcdMotionThreshold(ccdRadius_ * 1.2f);
                 rigid->setCcdSweptSphereRadius(ccdRadius_ * 0.5f);
