@@ -17,7 +17,7 @@ class GloboController;
 class Soprador : public Component {
 public:
     /// Seconds between two puffs. Long enough for the balls to settle in between: the globe's
-    /// exit uses 0.35. With `aoAcaso`, the mean time between two puffs on one ball.
+    /// exit uses 0.5. With `aoAcaso`, the mean time between two puffs on one ball.
     float intervalo = 0.35f;
     /// The upward speed a puff gives (unit: meter per second); the globe's exit uses 2, a hop of
     /// about 20 cm.

@@ -258,7 +258,11 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
     ar.transform.localPosition = {kFundo + 0.15f, topo + 0.085f + 0.1f, 0};
     physics::AddTrigger(ar, {0.15f, 0.1f, 0.2f});
     auto& sopro = ar.AddComponent<globe::Soprador>();
-    sopro.intervalo = 0.35f;
+    // All at once, so the pile over the hole lifts as a whole and a wedge comes apart (a puff on
+    // one ball under a big pile is lost in it), and every half second: a puff lifts a ball about
+    // 20 cm and it lands 0.4 s later, so it has time to roll into the hole before the next one.
+    // Puffs every 0.35 s kept a small pile in the air for whole seconds, and no ball came out.
+    sopro.intervalo = 0.5f;
     sopro.impulso = 2.0f;
     // A globe drawn down to its last balls (the generic globe's draw lets out every ball) puffs
     // only where two balls can wedge: a lone ball rolls into the hole by itself, and a puff
@@ -282,6 +286,7 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
                                 Motion::Kinematic, kValvula, &kVermelho);
     // Closed outer valve, open inner valve: balls roll down to the outer valve.
     interna.SetActive(false);
+
 
     // Where a ball let out counts as gone: 6.5 cm past where it waits on the closed outer valve.
     // A ball that falls onto the closed valve at up to 3.6 m/s (a faster one meets the contact
