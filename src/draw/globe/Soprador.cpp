@@ -12,12 +12,7 @@ namespace varenda::globe {
 
 void Soprador::Update() {
     if (SoEnquantoGira && !SoEnquantoGira->girar) return;
-    std::vector<GameObject*> bolas = physics::Overlapping(gameObject());
-    if (raioMaximo > 0)
-        std::erase_if(bolas, [this](GameObject* bola) {
-            const Vec3 p = bola->transform.Position();
-            return p.y * p.y + p.z * p.z >= raioMaximo * raioMaximo;
-        });
+    const std::vector<GameObject*> bolas = physics::Overlapping(gameObject());
     if (static_cast<int>(bolas.size()) < minimoBolas) return;
     Random& sorte = engine().GetRandom();
     const float lado = espalhamento * impulso;

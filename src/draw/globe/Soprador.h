@@ -32,10 +32,6 @@ public:
     int minimoBolas = 1;
     /// When set, the jets blow only while this globe turns.
     const GloboController* SoEnquantoGira = nullptr;
-    /// When above 0, only the balls whose centre lies nearer than this to the world's X axis, the
-    /// axis the globe turns about, are blown (unit: meter): those inside the drum, not those in
-    /// its exit chute as the chute swings through the volume.
-    float raioMaximo = 0;
 
     void Update() override;
 

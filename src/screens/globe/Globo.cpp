@@ -330,10 +330,6 @@ void MontarSopradorDeMistura(Scene& scene, const globe::GloboController& control
     sopro.intervalo = kMistura.intervalo;
     sopro.impulso = kMistura.impulso;
     sopro.espalhamento = kMistura.espalhamento;
-    // The box's corners reach past the drum's wall, where the exit chute passes as it swings up
-    // the side: a puff on the ball behind the waiting one, in the chute's mouth, drove it
-    // through the chute's side wall. Only the balls inside the drum are blown.
-    sopro.raioMaximo = kRaioTambor - kRaioBola + 0.01f;
 }
 
 // A glass tube closed at the top around the spawner and the loader's volume, above the view. It
