@@ -43,7 +43,7 @@ void Soprador::Update() {
 
 namespace varenda::globe {
 
-void Ejetor::Update() {
+void Ejetor::FixedUpdate() {
     const Vec3 fora = gameObject().transform.Rotation().Rotate({0, -1, 0});
     for (GameObject* bola : physics::Overlapping(gameObject())) {
         const Vec3 v = physics::LinearVelocity(*bola);

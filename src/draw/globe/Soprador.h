@@ -17,7 +17,7 @@ class GloboController;
 class Soprador : public Component {
 public:
     /// Seconds between two puffs. Long enough for the balls to settle in between: the globe's
-    /// exit uses 0.35. With `aoAcaso`, the mean time between two puffs on one ball.
+    /// exit uses 0.5. With `aoAcaso`, the mean time between two puffs on one ball.
     float intervalo = 0.35f;
     /// The upward speed a puff gives (unit: meter per second); the globe's exit uses 2, a hop of
     /// about 20 cm.
@@ -46,13 +46,13 @@ namespace varenda::globe {
 /// The air jet in the exit chute past the outer valve, turning with it: every ball in the trigger
 /// volume is blown outward along the volume's own -Y axis (away from the drum) at least at
 /// `velocidade`, so a ball let out leaves the mouth for good and never falls back into the chute,
-/// whichever way the chute points.
+/// whichever way the chute points. It blows before every physics step, whatever the frame rate.
 class Ejetor : public Component {
 public:
     /// The least outward speed (unit: meter per second).
     float velocidade = 2.0f;
 
-    void Update() override;
+    void FixedUpdate() override;
 };
 
 }  // namespace varenda::globe

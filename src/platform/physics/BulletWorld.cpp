@@ -69,6 +69,95 @@ bool SamePlace(Vec3 a, Quat qa, Vec3 b, Quat qb) {
 class Body;
 
 namespace {
+
+// The sweep of a fast ball for continuous collision, against walls, valves and floors only:
+// not other balls, not trigger volumes, and not what the ball already touches, which the solver
+// handles. Bullet's own sweep also stopped a ball where it met another ball: a ball riding in
+// the turning exit chute whose sweep met the ball falling in ahead of it stood still for the
+// whole step, and the chute's wall, moving on, went 5 cm into it and pushed it out through the
+// wall's far side.
+class SweepAgainstWalls final : public btCollisionWorld::ClosestConvexResultCallback {
+public:
+    SweepAgainstWalls(btCollisionObject& ball, const btVector3& from, const btVector3& to, btScalar timeStep,
+                      btOverlappingPairCache& pairs, btDispatcher& dispatcher, btScalar allowedPenetration)
+        : ClosestConvexResultCallback(from, to), ball_(ball), pairs_(pairs), dispatcher_(dispatcher),
+          timeStep_(timeStep), allowedPenetration_(allowedPenetration) {
+        m_collisionFilterGroup = ball.getBroadphaseHandle()->m_collisionFilterGroup;
+        m_collisionFilterMask = ball.getBroadphaseHandle()->m_collisionFilterMask;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (other == &ball_ || !other->isStaticOrKinematicObject() || !other->hasContactResponse()) return false;
+        if (!ClosestConvexResultCallback::needsCollision(proxy) || !dispatcher_.needsCollision(&ball_, other)) return false;
+        if (btBroadphasePair* pair = pairs_.findPair(ball_.getBroadphaseHandle(), proxy); pair && pair->m_algorithm) {
+            btManifoldArray manifolds;
+            pair->m_algorithm->getAllContactManifolds(manifolds);
+            for (int i = 0; i < manifolds.size(); ++i)
+                if (manifolds[i]->getNumContacts() > 0) return false;
+        }
+        return true;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& hit, bool normalInWorldSpace) override {
+        // Only a hit that the ball moves into, against the wall's own motion in this step, by
+        // more than the allowed penetration: a ball carried along by the turning drum towards
+        // a wall of the drum that moves on ahead of it meets nothing.
+        btVector3 motion = m_convexToWorld - m_convexFromWorld;
+        if (const btRigidBody* wall = btRigidBody::upcast(hit.m_hitCollisionObject); wall && wall->isKinematicObject()) {
+            const btVector3 point = m_convexFromWorld.lerp(m_convexToWorld, hit.m_hitFraction);
+            motion -= wall->getVelocityInLocalPoint(point - wall->getWorldTransform().getOrigin()) * timeStep_;
+        }
+        if (hit.m_hitNormalLocal.dot(motion) >= -allowedPenetration_) return 1;
+        return ClosestConvexResultCallback::addSingleResult(hit, normalInWorldSpace);
+    }
+
+private:
+    btCollisionObject& ball_;
+    btOverlappingPairCache& pairs_;
+    btDispatcher& dispatcher_;
+    btScalar timeStep_;
+    btScalar allowedPenetration_;
+};
+
+// Bullet's world, its continuous collision sweeping fast balls against the walls only (above).
+class World final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    // As Bullet's own: a ball that would move farther than its threshold in this step stops
+    // where its swept sphere first meets a wall on the way, and the contact takes over in the
+    // next step.
+    void integrateTransforms(btScalar timeStep) override {
+        btTransform moved;
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            body->setHitFraction(1.0f);
+            if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
+            body->predictIntegratedTransform(timeStep, moved);
+            const btScalar motion2 = (moved.getOrigin() - body->getWorldTransform().getOrigin()).length2();
+            const btScalar threshold2 = body->getCcdSquareMotionThreshold();
+            if (getDispatchInfo().m_useContinuous && threshold2 > 0 && threshold2 < motion2 &&
+                body->getCollisionShape()->isConvex()) {
+                SweepAgainstWalls sweep(*body, body->getWorldTransform().getOrigin(), moved.getOrigin(), timeStep,
+                                        *getBroadphase()->getOverlappingPairCache(), *getDispatcher(),
+                                        getDispatchInfo().m_allowedCcdPenetration);
+                btSphereShape sphere(body->getCcdSweptSphereRadius());
+                btTransform to = moved;
+                to.setBasis(body->getWorldTransform().getBasis());
+                convexSweepTest(&sphere, body->getWorldTransform(), to, sweep);
+                if (sweep.hasHit() && sweep.m_closestHitFraction < 1.0f) {
+                    body->setHitFraction(sweep.m_closestHitFraction);
+                    body->predictIntegratedTransform(timeStep * body->getHitFraction(), moved);
+                    body->setHitFraction(0.0f);
+                }
+            }
+            body->proceedToTransform(moved);
+        }
+    }
+};
+
 btSphereBoxCollisionAlgorithm::CreateFunc SwappedSphereBox() {
     btSphereBoxCollisionAlgorithm::CreateFunc f;
     f.m_swapped = true;
@@ -101,7 +190,7 @@ struct BulletWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    World world{&dispatcher, &broadphase, &solver, &config};
     /// Every body of the current scene, in creation order.
     std::vector<Body*> bodies;
 
@@ -145,15 +234,14 @@ public:
             if (kind_ == Kind::Kinematic) {
                 rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
             }
-            // Continuous collision only where a step could carry the ball through a plate: a
-            // ball of 5 cm radius overlaps a 5 cm plate over 15 cm of its way, so a step of up to
-            // 6 cm never skips one and never ends past the plate's middle. Bullet's sweep stops
-            // a ball dead for the step when the swept sphere starts out touching what it moves
-            // towards, so a ball pressed into a valve by a fast spin would stand still while the
-            // chute's wall moves through it; the small swept sphere and the threshold keep
-            // such balls out of the sweep.
+            // Continuous collision where a step could carry the ball's centre past a wall's face:
+            // a ball moving up to 4.5 cm a step (2.7 m/s) sinks into a wall by less than its
+            // radius; a faster one is swept (see World above), with a small sphere, so that a ball
+            // pressed a little into a valve or a wall does not start out inside what it sweeps
+            // against. At 6 cm, balls thrown at 3.5 m/s against the drum's end walls sank in past
+            // their centre for a step.
             if (kind_ == Kind::Dynamic && ccdRadius_ > 0) {
-                rigid->setCcdMotionThreshold(ccdRadius_ * 1.2f);
+                rigid->setCcdMotionThreshold(ccdRadius_ * 0.9f);
                 rigid->setCcdSweptSphereRadius(ccdRadius_ * 0.5f);
             }
             // A resting ball must still feel the drum start to turn or a valve open under it, and

@@ -34,14 +34,19 @@ constexpr float kInclinacao = 12.0f;
 constexpr float kMeiaEspessura = 0.025f;
 // Half the side of the square exit hole and of the chute: room for one ball at a time.
 constexpr float kMeioFuro = 0.06f;
-constexpr float kComprimentoCalha = 0.2f;
+// The chute's length below the hole's lowest edge: the outer valve, and past it room for a whole
+// ball and the counter's volume inside the chute.
+constexpr float kComprimentoCalha = 0.3f;
 constexpr float kEspessuraValvula = 0.02f;
+// The outer valve's middle below the hole's lowest edge: the ball that waits on it lies wholly in
+// the chute, its top 5.5 cm below the drum's wall.
+constexpr float kProfundidadeValvula = 0.165f;
 constexpr float kVelocidadeMaximaBola = 6.0f;
 // Half the thickness of the chute's side walls' colliders (see where the chute is built).
 constexpr float kMeiaEspessuraLateral = 0.1f;
-// Between the valves: one ball and a centimetre.
-constexpr float kVaoValvulas = 2 * kRaioBola + 0.01f;
 constexpr float kSobreposicao = 0.002f;
+// The lower end of the loading tube, above the axis (see where the tube is built).
+constexpr float kBaseTubo = kFimDaCalha + 3 * kRaioBola;
 // Half the length of the exit hole and of the chute along the axis: a square chute keeps the
 // balls in it one above the other, so the ball behind the one between the valves always rests
 // above the inner valve when it closes.
@@ -254,17 +259,26 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
     ar.transform.localPosition = {kFundo + 0.15f, topo + 0.085f + 0.1f, 0};
     physics::AddTrigger(ar, {0.15f, 0.1f, 0.2f});
     auto& sopro = ar.AddComponent<globe::Soprador>();
-    sopro.intervalo = 0.35f;
+    // All at once, so the pile over the hole lifts as a whole and a wedge comes apart (a puff on
+    // one ball under a big pile is lost in it), and every half second: a puff lifts a ball about
+    // 20 cm and it lands 0.4 s later, so it has time to roll into the hole before the next one.
+    // Puffs every 0.35 s kept a small pile in the air for whole seconds, and no ball came out.
+    sopro.intervalo = 0.5f;
     sopro.impulso = 2.0f;
     // A globe drawn down to its last balls (the generic globe's draw lets out every ball) puffs
     // only where two balls can wedge: a lone ball rolls into the hole by itself, and a puff
     // would only throw it back off it. The lottery globes keep a pile to the end.
     if (esvazia) sopro.minimoBolas = 2;
 
+    // The inner valve closes through the point where the ball waiting on the outer valve touches
+    // the ball behind it, so it cuts each of them by half its thickness, at their poles, and
+    // pushes the first one out and the second one back. A valve closing higher up cut the ball
+    // behind through its lower half: when a fast spin pressed the column into the chute, that
+    // ball's centre came level with the valve, and the valve shot it out through the chute's side.
     const Vec3 meiaValvula{kMeioComprimentoFuro, kEspessuraValvula / 2, kMeioFuro};
     const float yStart = topo - kEspessuraValvula / 2;
-    const float yInterna = topo - 0.025f - kEspessuraValvula / 2;
-    const float yExterna = yInterna - kEspessuraValvula / 2 - kVaoValvulas - kEspessuraValvula / 2;
+    const float yExterna = topo - kProfundidadeValvula;
+    const float yInterna = yExterna + kEspessuraValvula / 2 + 2 * kRaioBola;
     GameObject& start = Caixa(scene, "ValvulaStart", &estrutura, {kCentroFuro, yStart, 0}, Quat::Identity(), meiaValvula,
                               Motion::Kinematic, kValvula, &kCinza);
     GameObject& interna = Caixa(scene, "ValvulaInterna", &estrutura, {kCentroFuro, yInterna, 0}, Quat::Identity(), meiaValvula,
@@ -274,20 +288,29 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
     // Closed outer valve, open inner valve: balls roll down to the outer valve.
     interna.SetActive(false);
 
-    // Past the outer valve, a jet turning with the chute blows each ball away from the drum: a
-    // ball let out leaves the mouth for good and never falls back into a chute that turns upward.
-    // A ball resting on the closed outer valve lies above its volume.
+
+    // Where a ball let out counts as gone: 6.5 cm past where it waits on the closed outer valve.
+    // A ball that falls onto the closed valve at up to 3.6 m/s (a faster one meets the contact
+    // that the continuous collision test predicts for it) sinks into it by up to one physics
+    // step, 6 cm, before the valve pushes it back, and that ball must be neither blown out nor
+    // counted.
     const float soboValvula = yExterna - kEspessuraValvula / 2;
+    const float saida = soboValvula - 0.045f;
+    // From there on, a jet turning with the chute blows each ball away from the drum: a ball let
+    // out leaves the mouth for good and never falls back into a chute that turns upward.
     GameObject& ejetor = scene.Create("Ejetor", &estrutura);
-    ejetor.transform.localPosition = {kCentroFuro, (soboValvula + fim - kRaioBola) / 2, 0};
-    physics::AddTrigger(ejetor, {kMeioComprimentoFuro, (soboValvula - fim + kRaioBola) / 2, kMeioFuro});
+    ejetor.transform.localPosition = {kCentroFuro, (saida + fim - kRaioBola) / 2, 0};
+    physics::AddTrigger(ejetor, {kMeioComprimentoFuro, (saida - fim + kRaioBola) / 2, kMeioFuro});
     ejetor.AddComponent<globe::Ejetor>().velocidade = 2.0f;
-    // The counter's volume beyond the chute's mouth, turning with it: every ball that leaves the
-    // exit enters it once, whichever way the chute points, also while the drum turns and throws
-    // it out sideways. It starts where a ball is half out of the mouth, by then on its way out.
+    // The counter's volume inside the chute from there on, turning with it: every ball let out
+    // passes it once on its way down the chute, whichever way the chute points, also while the
+    // drum turns and throws it out. It ends a ball's radius inside the mouth, so that no ball
+    // outside the chute ever touches it: a volume beyond the mouth swept round with the drum and
+    // met the balls thrown out earlier as they fell past the drum, and counted them again.
+    const float deContagem = saida, ateContagem = fim + kRaioBola;
     GameObject& contagem = scene.Create("ContagemVolume", &estrutura);
-    contagem.transform.localPosition = {kCentroFuro, fim - 2 * kRaioBola, 0};
-    physics::AddTrigger(contagem, {kMeioComprimentoFuro + 2 * kMeiaEspessura, kRaioBola, kMeioFuro + 2 * kMeiaEspessura});
+    contagem.transform.localPosition = {kCentroFuro, (deContagem + ateContagem) / 2, 0};
+    physics::AddTrigger(contagem, {kMeioComprimentoFuro, (deContagem - ateContagem) / 2, kMeioFuro});
     return {&tampa, &externa, &interna, &start, &contagem};
 }
 
@@ -310,13 +333,15 @@ void MontarSopradorDeMistura(Scene& scene, const globe::GloboController& control
     sopro.espalhamento = kMistura.espalhamento;
 }
 
-// A glass tube closed at the top around the spawner and the loader's volume, its lower end
-// beyond the reach of the turning chute. It is open below toward the drum's opening while the
-// balls fall in, and a plate closes it with the lid: a ball thrown out of the chute during a spin
-// cannot fly into the loader's volume and be counted as coming in.
+// A glass tube closed at the top around the spawner and the loader's volume, above the view. It
+// is open below toward the drum's opening while the balls fall in, and a plate closes it with the
+// lid: a ball thrown out of the chute during a spin cannot fly into the loader's volume and be
+// counted as coming in. Its lower end lies more than a ball above the turning chute's mouth, so a
+// ball that the chute throws straight up leaves the chute whole before it meets the plate: a
+// plate just past the mouth held such a ball in it while the chute's walls dragged it round.
 void MontarTuboDeCarga(Scene& scene, GameObject& tampa) {
     GameObject& tubo = scene.Create("TuboCarga");
-    const float de = kFimDaCalha + 0.03f, ate = kFimDaCalha + 0.31f;
+    const float de = kBaseTubo, ate = kBaseTubo + 0.28f;
     const float meiaAltura = (ate - de) / 2, centro = (ate + de) / 2;
     const float mx = kComprimentoTambor / 2 - 0.01f, mz = 0.2f, e = 0.01f;
     tubo.transform.localPosition = {0, centro, 0};
@@ -461,13 +486,15 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
 
     // Balls drop from a little beside the middle of the opening, so they never stack up.
     g.spawner = &scene.Create("Spawner");
-    g.spawner->transform.localPosition = {0.06f, kFimDaCalha + 0.22f, 0.035f};
+    g.spawner->transform.localPosition = {0.06f, kBaseTubo + 0.19f, 0.035f};
     // The loader's volume between the spawner and the opening, beyond the reach of the exit
     // chute: a turning drum swings the chute, with the ball waiting in it, over the opening,
-    // and that ball must not be counted as coming in again.
+    // and that ball must not be counted as coming in again. It lies in the middle of the loading
+    // tube, under the spawner, a ball's width and more clear of the tube's walls: a ball thrown
+    // against the tube from outside, sunk into its thin glass, must not touch it.
     g.carga = &scene.Create("CargaVolume");
-    g.carga->transform.localPosition = {0, kFimDaCalha + 0.11f, 0};
-    physics::AddTrigger(*g.carga, {0.2f, 0.04f, 0.2f});
+    g.carga->transform.localPosition = {0, kBaseTubo + 0.08f, 0};
+    physics::AddTrigger(*g.carga, {0.1f, 0.04f, 0.1f});
     MontarTuboDeCarga(scene, *pecas.tampa);
     g.contagem = pecas.contagem;
 

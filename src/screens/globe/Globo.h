@@ -27,7 +27,7 @@ inline constexpr float kComprimentoTambor = 0.36f;
 /// straight down, and a spin at speed 1, 2, 3 or 4 turns one whole revolution back to it.
 inline constexpr float kAnguloRepouso = 92.5f;
 /// How far below the drum's axis the bottom of the exit chute reaches (unit: meter).
-inline constexpr float kFimDaCalha = 0.7f;
+inline constexpr float kFimDaCalha = 0.8f;
 
 /// The height of the control panel: two rows of thumb-sized buttons (unit: canvas pixel).
 inline constexpr float kAlturaControles = 206;

@@ -8,6 +8,7 @@
 
 #include "core/Catalogo.h"
 #include "draw/globe/GloboFixture.h"
+#include "platform/Physics.h"
 
 namespace varenda::testing {
 namespace {
@@ -179,6 +180,31 @@ TEST_P(GiroDoGlobo, SpinStopsByItselfWithinOneRevolutionWithTheExitBackAtTheBott
 }
 
 INSTANTIATE_TEST_SUITE_P(Velocidades, GiroDoGlobo, ::testing::Values(1, 2, 3));
+
+// A ball that falls down the empty exit onto the closed outer valve, at any speed up to the
+// fastest a ball falls from the drum's top, stays on the valve: it sinks into the valve for a
+// step and is pushed back, and that must neither count it as drawn nor blow it out.
+TEST(GloboFisico, ABallFallingOntoTheClosedOuterValveStaysThereUncounted) {
+    for (float velocidade : {1.0f, 2.5f, 3.4f, 5.0f}) {
+        GloboNaTela g("MegaSenaGlobo");
+        g.app.scene().Destroy(g.app.Find("Spawner"));
+        g.app.Find("ValvulaStart").SetActive(false);
+        g.app.Frames(1);
+        // Above the exit hole, in the drum's rest frame (the exit lies at the back, straight down).
+        const Vec3 furo{-screens::globo::kComprimentoTambor / 2 + 0.06f, -screens::globo::kRaioTambor + 0.04f, 0};
+        GameObject& bola = g.app.scene().Instantiate(g.app.Find("07"), furo, Quat::Identity());
+        bola.SetActive(true);
+        g.app.Frames(1);
+        physics::AddVelocity(bola, {0, -velocidade, 0});
+        for (int i = 0; i < 90; ++i) {
+            g.app.Frames(1);
+            ASSERT_TRUE(g.contador().ListaSorteados.empty()) << "counted at " << velocidade << " m/s, frame " << i;
+        }
+        EXPECT_TRUE(GloboNaTela::DentroDoGlobo(bola)) << velocidade << " m/s";
+        EXPECT_LT(bola.transform.Position().y, -screens::globo::kRaioTambor - screens::globo::kRaioBola)
+            << "at " << velocidade << " m/s the ball does not wait in the chute";
+    }
+}
 
 std::vector<int> NumerosDoArquivo(const std::string& texto, std::size_t n) {
     auto doc = nlohmann::ordered_json::parse(texto);

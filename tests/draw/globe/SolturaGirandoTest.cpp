@@ -67,6 +67,11 @@ TEST_P(SolturaGirando, EveryBallLetOutDuringASpinIsCountedOnceAndNoneComesBackIn
     const Caso c = GetParam();
     GloboNaTela g(c.tela);
     g.app.SetFrameTime(1.0f / static_cast<float>(c.quadrosPorSegundo));
+    // The generic globe's board comes first: all hundred numbers, as it starts.
+    if (std::string(c.tela) == "GloboGenerico") {
+        g.app.Press("AdicionarBolas");
+        g.app.Frames(1);
+    }
     g.Encher();
     ASSERT_TRUE(g.app.Shown("Controles"));
     const bool lotoFacil = std::string(c.tela) == "LotoFacilGlobo";
@@ -103,14 +108,16 @@ TEST_P(SolturaGirando, EveryBallLetOutDuringASpinIsCountedOnceAndNoneComesBackIn
 }
 
 std::vector<Caso> Casos() {
-    // At speed 3 only: at speed 5, in some runs, a ball pressed into the chute by the spin is
-    // still lost or counted twice. The case keeps its speed so those runs can join once mended.
     std::vector<Caso> casos;
-    const std::pair<const char*, int> telas[] = {
-        {"MegaSenaGlobo", 9}, {"QuinaGlobo", 10}, {"LotoFacilGlobo", 0}, {"LotoManiaGlobo", 30}};
+    const std::pair<const char*, int> telas[] = {{"MegaSenaGlobo", 9},
+                                                 {"QuinaGlobo", 10},
+                                                 {"LotoFacilGlobo", 0},
+                                                 {"LotoManiaGlobo", 30},
+                                                 {"GloboGenerico", 0}};
     for (auto [tela, aumentar] : telas)
-        for (int fps : {30, 60, 144})
-            casos.push_back({tela, fps, 3, aumentar});
+        for (int velocidade : {3, 5})
+            for (int fps : {30, 60, 144})
+                casos.push_back({tela, fps, velocidade, aumentar});
     return casos;
 }
 
