@@ -28,15 +28,18 @@ namespace {
 constexpr std::uint64_t kSemente = 20260601;
 
 // 0: Bullet's defaults; 1: the world's tuning; 2 and 3: the tuning with one more saving that changes
-// how the balls behave (4 solver passes; no rolling friction), measured to weigh it; 4 and 5: the
-// tuning with Bullet building contacts for trigger volumes, and with their overlaps measured directly.
+// how the balls behave (4 solver passes; no rolling friction even on the tray), measured to weigh
+// it; 4: the tuning without its two latest savings (Bullet's own contacts for trigger volumes, and
+// the balls' own rolling friction in every contact).
 physics::Tuning TuningDe(std::int64_t arg) {
     if (arg == 0) return physics::Tuning::Baseline();
     physics::Tuning t;
     if (arg == 2) t.solverIterations = 4;
     if (arg == 3) t.rollingFriction = false;
-    if (arg == 4) t.exactTriggers = false;
-    if (arg == 5) t.exactTriggers = true;
+    if (arg == 4) {
+        t.exactTriggers = false;
+        t.dynamicRollingFriction = true;
+    }
     return t;
 }
 
@@ -97,7 +100,7 @@ void BM_SorteioMegaSena(benchmark::State& state) {
     }
     Relatar(state, simulado, parede);
 }
-BENCHMARK(BM_SorteioMegaSena)->ArgName("tuning")->Arg(0)->Arg(1)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SorteioMegaSena)->ArgName("tuning")->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // All 100 LotoMania balls dropped and the lid closed (33 s of play).
 void BM_EnchimentoLotoMania(benchmark::State& state) {
@@ -112,7 +115,7 @@ void BM_EnchimentoLotoMania(benchmark::State& state) {
     }
     Relatar(state, simulado, parede);
 }
-BENCHMARK(BM_EnchimentoLotoMania)->ArgName("tuning")->Arg(0)->Arg(1)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EnchimentoLotoMania)->ArgName("tuning")->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One physics step of a full globe, resting or turning `velocidade` degrees per step, with the
 // screen's ball count (60 Mega-Sena, 100 LotoMania).
@@ -139,9 +142,7 @@ BENCHMARK(BM_PassoFisica)
     ->Args({2, 100, 3})
     ->Args({3, 100, 3})
     ->Args({4, 100, 3})
-    ->Args({5, 100, 3})
     ->Args({4, 100, 5})
-    ->Args({5, 100, 5})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1);
 

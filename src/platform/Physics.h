@@ -105,12 +105,15 @@ struct Tuning {
     /// the solver has fewer rows per contact.
     bool rollingFriction = true;
     /// Whether a box trigger volume and a ball skip Bullet's contact building: the world measures
-    /// their overlap itself after each step from the pairs whose bounding boxes meet. Off until the
-    /// globe holds its balls at the highest speed whatever the order of contacts (it changes
-    /// the order in which Bullet solves them, and so every ball's path).
-    bool exactTriggers = false;
+    /// their overlap itself after each step from the pairs whose bounding boxes meet.
+    bool exactTriggers = true;
+    /// Whether moving bodies bring their own rolling friction to a contact. Without it only a
+    /// still body's counts: a ball on the tray still comes to rest, while the contacts of balls
+    /// with each other and with the drum, whose rolling friction is far below what the eye sees,
+    /// take no rolling rows in the solver.
+    bool dynamicRollingFriction = false;
     /// Bullet's own defaults, before any of the above.
-    static Tuning Baseline() { return {false, 0.05f, false, 10, true, false}; }
+    static Tuning Baseline() { return {false, 0.05f, false, 10, true, false, true}; }
 };
 /// The tuning that worlds created from now on take.
 void SetTuning(const Tuning& tuning);

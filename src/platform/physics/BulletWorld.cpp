@@ -226,7 +226,8 @@ public:
             btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape_.get(), inertia);
             info.m_friction = material_.friction;
             info.m_restitution = material_.restitution;
-            info.m_rollingFriction = gTuning.rollingFriction ? material_.rollingFriction : 0.0f;
+            const bool rolls = gTuning.rollingFriction && (gTuning.dynamicRollingFriction || kind_ != Kind::Dynamic);
+            info.m_rollingFriction = rolls ? material_.rollingFriction : 0.0f;
             info.m_linearDamping = kLinearDamping;
             info.m_angularDamping = kAngularDamping;
             auto* rigid = new btRigidBody(info);
