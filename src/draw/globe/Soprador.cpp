@@ -10,6 +10,13 @@
 
 namespace varenda::globe {
 
+namespace {
+// The share of the sideways puff along the drum's axis (world X): the air lifts the pile and
+// scatters it across the drum, and only gently toward the end walls, which a ball thrown at them
+// at a whole puff's speed would sink into for a step.
+constexpr float kAoLongoDoEixo = 0.35f;
+}  // namespace
+
 void Soprador::Update() {
     if (SoEnquantoGira && !SoEnquantoGira->girar) return;
     const std::vector<GameObject*> bolas = physics::Overlapping(gameObject());
@@ -23,7 +30,7 @@ void Soprador::Update() {
             if (sorte.Range(0.0f, 1.0f) >= chance) continue;
             const float forca = sorte.Range(0.5f, 1.0f) * impulso;
             const Vec3 antes = physics::LinearVelocity(*bola);
-            Vec3 depois = antes + Vec3{sorte.Range(-lado, lado), forca, sorte.Range(-lado, lado)};
+            Vec3 depois = antes + Vec3{sorte.Range(-lado, lado) * kAoLongoDoEixo, forca, sorte.Range(-lado, lado)};
             // Air drives a ball up to about its own speed, never beyond: a ball that the drum or
             // another puff already carries fast is not thrown faster still.
             const float limite = 1.2f * impulso;
