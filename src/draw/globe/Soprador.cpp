@@ -51,6 +51,8 @@ void Soprador::Update() {
 namespace varenda::globe {
 
 void Ejetor::FixedUpdate() {
+    if (SoEnquantoGira && !SoEnquantoGira->girar) return;
+    if (SoComValvulaAberta && SoComValvulaAberta->ActiveSelf()) return;
     const Vec3 fora = gameObject().transform.Rotation().Rotate({0, -1, 0});
     for (GameObject* bola : physics::Overlapping(gameObject())) {
         const Vec3 v = physics::LinearVelocity(*bola);

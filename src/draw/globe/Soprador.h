@@ -51,6 +51,10 @@ class Ejetor : public Component {
 public:
     /// The least outward speed (unit: meter per second).
     float velocidade = 2.0f;
+    /// When set, it blows only while this globe turns.
+    const GloboController* SoEnquantoGira = nullptr;
+    /// When set, it blows only while this valve is open (hidden).
+    const GameObject* SoComValvulaAberta = nullptr;
 
     void FixedUpdate() override;
 };

@@ -152,6 +152,8 @@ struct Pecas {
     GameObject* valvulaInterna;
     GameObject* valvulaStart;
     GameObject* contagem;
+    /// The jet that clears the chute while the drum turns; it needs the drum's controller.
+    globe::Ejetor* retorno;
 };
 
 // The drum's colliders, the lid, the chute and its valves, in the rest frame `estrutura`.
@@ -287,6 +289,19 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
                                 Motion::Kinematic, kValvula, &kVermelho);
     // Closed outer valve, open inner valve: balls roll down to the outer valve.
     interna.SetActive(false);
+    // While the drum turns with the inner valve open, a jet in the chute blows the balls in it
+    // back into the drum: the ball that dropped into the exit when the spin began, from the
+    // bottom of the pile where the first balls in lie, would otherwise ride the whole spin there
+    // and be the first one drawn. When the drum stops, the next ball comes down from the mixed
+    // pile. The jet turns with the chute; its volume's -Y points into the drum.
+    GameObject& retorno = scene.Create("JatoRetorno", &estrutura);
+    const float topoCamara = yStart - kEspessuraValvula / 2, fundoCamara = yExterna + kEspessuraValvula / 2;
+    retorno.transform.localPosition = {kCentroFuro, (topoCamara + fundoCamara) / 2, 0};
+    retorno.transform.localRotation = Quat::AngleAxis(180, {0, 0, 1});
+    physics::AddTrigger(retorno, {kMeioComprimentoFuro, (topoCamara - fundoCamara) / 2, kMeioFuro});
+    globe::Ejetor& jatoRetorno = retorno.AddComponent<globe::Ejetor>();
+    jatoRetorno.velocidade = 1.5f;
+    jatoRetorno.SoComValvulaAberta = &interna;
 
 
     // Where a ball let out counts as gone: 6.5 cm past where it waits on the closed outer valve.
@@ -311,7 +326,7 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
     GameObject& contagem = scene.Create("ContagemVolume", &estrutura);
     contagem.transform.localPosition = {kCentroFuro, (deContagem + ateContagem) / 2, 0};
     physics::AddTrigger(contagem, {kMeioComprimentoFuro, (deContagem - ateContagem) / 2, kMeioFuro});
-    return {&tampa, &externa, &interna, &start, &contagem};
+    return {&tampa, &externa, &interna, &start, &contagem, &jatoRetorno};
 }
 
 // The blower that mixes the balls while the drum turns. Its volume stays put under the turning
@@ -481,6 +496,7 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     controlador.ValvulaInterna = pecas.valvulaInterna;
     controlador.ValvulaStart = pecas.valvulaStart;
 
+    pecas.retorno->SoEnquantoGira = &controlador;
     MontarSopradorDeMistura(scene, controlador);
     MontarBandeja(scene);
 
