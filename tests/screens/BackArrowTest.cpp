@@ -87,7 +87,8 @@ TEST(Seta, DoesWhatTheBackKeyDoesWhereTheKeyFirstClosesSomething) {
         std::vector<std::string> antes;
     };
     const Row rows[] = {
-        {"LotoManiaResultado", {"press VerGlobo"}},  // back closes the globe game first
+        // Back closes the globe game first; the page's download is over before, as below.
+        {"LotoManiaResultado", {"wait-requests", "press VerGlobo"}},
         {"SorteioAutomaticoDiadeSorte", {"press BtnEstrategia", "press ListaBotoes[4]"}},
         // A results page returns where it was opened; its download is over first, so both views
         // show it the same whenever the answer comes.
