@@ -78,7 +78,7 @@ Passo DicaGlobo::PassoAtual() const {
                                                                                               : Passo::GirandoSemParar;
     }
     if (Mostrado(Globo->ValvulaStart)) return Passo::Girar;
-    const bool naSaida = BolaNaSaida();
+    const bool naSaida = bolaAntes_;
     if (Mostrado(Globo->Valvula)) return naSaida ? Passo::Soltar : Passo::Descendo;
     const bool aCaminho = contador_ && contador_->ListaSorteados.size() < contagemEsperada_ &&
                           engine().GetTime().time < prazo_;

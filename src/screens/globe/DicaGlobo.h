@@ -72,7 +72,7 @@ public:
     void Start() override;
     void Update() override;
 
-    /// The step the globe is at now.
+    /// The step the globe is at now, as of the exit last read by Update.
     Passo PassoAtual() const;
     /// Whether a ball lies between the two valves, where the next release lets it out.
     bool BolaNaSaida() const;
