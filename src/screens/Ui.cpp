@@ -7,7 +7,7 @@
 namespace varenda::ui {
 
 GameObject& Background(Scene& scene, Color color) {
-    GameObject& o = Panel(scene, "Fundo", nullptr, {0, 0, kCanvasWidth, kCanvasHeight}, color, WidgetShape::Rectangle);
+    GameObject& o = Panel(scene, "Fundo", nullptr, scene.CanvasArea(), color, WidgetShape::Rectangle);
     o.GetWidget().layer = WidgetLayer::Backdrop;  // a screen's 3D objects show in front of it
     return o;
 }
@@ -126,7 +126,7 @@ GameObject& ShareButton(Scene& scene, GameObject* parent) {
 }
 
 GameObject& ModalPanel(Scene& scene, std::string name) {
-    GameObject& scrim = Panel(scene, std::move(name), nullptr, {0, 0, kCanvasWidth, kCanvasHeight}, theme::kScrim,
+    GameObject& scrim = Panel(scene, std::move(name), nullptr, scene.CanvasArea(), theme::kScrim,
                               WidgetShape::Rectangle);
     scrim.GetWidget().layer = WidgetLayer::Modal;
     scrim.SetActive(false);
