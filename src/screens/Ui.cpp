@@ -137,7 +137,8 @@ GameObject& Confirmation(Scene& scene, std::string name, const std::string& ques
                          std::string yesCaption, std::function<void()> onYes, std::string noName,
                          std::string noCaption, std::function<void()> onNo) {
     GameObject& scrim = ModalPanel(scene, std::move(name));
-    GameObject& card = Panel(scene, scrim.Name() + "Cartao", &scrim, {60, 440, 600, 400}, theme::kSurfaceRaised);
+    GameObject& card = Panel(scene, scrim.Name() + "Cartao", &scrim, {60, (scene.CanvasHeight() - 400) / 2, 600, 400},
+                             theme::kSurfaceRaised);
     Label(scene, scrim.Name() + "Pergunta", &card, {30, 40, 540, 160}, question, theme::kHeadingSize);
     Button(scene, std::move(noName), &card, {30, 260, 255, 100}, std::move(noCaption), std::move(onNo),
            theme::kNeutralButton);

@@ -58,6 +58,17 @@ constexpr Layout kLayoutLotoMania = Empilhar(10, 34, 8);
 // A hundred slots: ten rows of ten under a shorter view.
 constexpr Layout kLayoutGenerico = Empilhar(10, 34, 10);
 
+// On a taller canvas the bottom bands keep their places from the bottom and the 3D view above
+// them takes the extra height.
+Layout NaTela(const Scene& scene, Layout layout) {
+    const float extra = ui::ExtraHeight(scene);
+    layout.vista.h += extra;
+    layout.yControles += extra;
+    layout.yEscolha += extra;
+    layout.yCasas += extra;
+    return layout;
+}
+
 // "Pular": shown while balls are still coming at their own pace; a press drops the rest fast.
 class PularEnchimento : public Component {
 public:
@@ -190,21 +201,21 @@ Contador& MontarComBotoes(Scene& scene, Chave chave, const char* titulo, Color c
 
 void MegaSenaGlobo(Scene& scene) {
     MontarComBotoes<globe::SpawnBolas, globe::CargaBolas, globe::ComputarBolasSorteadas>(
-        scene, Chave::MegaSena, "Globo Mega-Sena", theme::kMegaSena, kLayoutPadrao, "JaSorteados");
+        scene, Chave::MegaSena, "Globo Mega-Sena", theme::kMegaSena, NaTela(scene, kLayoutPadrao), "JaSorteados");
 }
 
 void QuinaGlobo(Scene& scene) {
     MontarComBotoes<globe::SpawnBolasQuina, globe::CargaBolasQuina, globe::ComputarBolasSorteadasQuina>(
-        scene, Chave::Quina, "Globo Quina", theme::kQuina, kLayoutPadrao, "SorteadosTx");
+        scene, Chave::Quina, "Globo Quina", theme::kQuina, NaTela(scene, kLayoutPadrao), "SorteadosTx");
 }
 
 void LotoManiaGlobo(Scene& scene) {
     MontarComBotoes<globe::SpawnBolasLotoMania, globe::CargaBolasLotoMania, globe::ComputarBolasSorteadasLotoMania>(
-        scene, Chave::LotoMania, "Globo LotoMania", theme::kLotoMania, kLayoutLotoMania, "JaSorteados");
+        scene, Chave::LotoMania, "Globo LotoMania", theme::kLotoMania, NaTela(scene, kLayoutLotoMania), "JaSorteados");
 }
 
 void LotoFacilGlobo(Scene& scene) {
-    const Layout& layout = kLayoutLotoFacil;
+    const Layout layout = NaTela(scene, kLayoutLotoFacil);
     const Color cor = theme::kLotoFacil;
     Globo g = MontarGlobo(scene, Chave::LotoFacil, "Globo LotoFácil", cor, layout);
     Encher<globe::SpawnBolasLotoFacil, globe::CargaBolasLotoFacil>(scene, g, layout);
@@ -289,7 +300,7 @@ void MontarQuadro(Scene& scene, globe::SpawnGloboGenerico& spawn, Color cor) {
 }
 
 void GloboGenerico(Scene& scene) {
-    const Layout& layout = kLayoutGenerico;
+    const Layout layout = NaTela(scene, kLayoutGenerico);
     const Color cor = theme::kGloboGenerico;
     Globo g = MontarGlobo(scene, Chave::GloboGenerico, "Globo Genérico", cor, layout);
     // The templates in the board's order: 01 ... 99, then 00.
