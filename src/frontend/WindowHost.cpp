@@ -7,6 +7,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 #include <iostream>
@@ -66,6 +67,14 @@ bool WindowHost::Init(std::string& error) {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) PhoneWindowSize(usable.w, usable.h, width, height);
     else PhoneWindowSize(0, 0, width, height);
+    // A window of another phone's shape, such as 720x1560, when asked for.
+    if (const char* size = SDL_getenv("VARENDA_WINDOW_SIZE")) {
+        int w = 0, h = 0;
+        char extra = 0;
+        if (std::sscanf(size, "%dx%d%c", &w, &h, &extra) == 2 && w >= 180 && h >= 320 && w <= 8192 && h <= 8192)
+            width = w, height = h;
+        else std::cerr << "varenda: VARENDA_WINDOW_SIZE is WIDTHxHEIGHT, such as 720x1560; ignored\n";
+    }
     window_ = SDL_CreateWindow("Varenda", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
