@@ -196,9 +196,15 @@ void DecorationView(Scene& scene, Vec3 cameraAt, float fovDegrees) {
     scene.camera.enabled = true;
     scene.camera.position = cameraAt;
     scene.camera.target = {0, 0, 0};
-    scene.camera.fovDegrees = fovDegrees;
+    // `fovDegrees` is for the strip's 16:9 height: a taller strip shows more around the
+    // decoration, at its size.
+    const Rect area = DecorationArea(scene);
+    constexpr float kRadians = 3.14159265f / 180;
+    scene.camera.fovDegrees =
+        2 * std::atan(std::tan(fovDegrees / 2 * kRadians) * area.h / (area.h - ui::ExtraHeight(scene) * (1 - kSubMenuShare))) /
+        kRadians;
     scene.camera.background = Color::Clear();
-    scene.camera.viewport = DecorationArea(scene);
+    scene.camera.viewport = area;
 }
 
 /// The Mega-Sena planet: a green globe turning slowly inside a faster ring of its letters.
