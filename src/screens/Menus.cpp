@@ -1,4 +1,5 @@
 // The main menu and its two sub-menus: one clear button per mode, in each lottery's colour.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -36,12 +37,22 @@ struct Entry {
     Color color;
 };
 
-/// Turns the main menu's lottery ball slowly about its own upright axis.
+/// Turns the main menu's lottery ball slowly about its own upright axis, one whole turn as the
+/// menu opens, then leaves it facing the player: a menu left open draws only the background's
+/// slow drift (a step of a pixel now and then), not a turning ball every frame.
 class GiroDecorativo : public Component {
 public:
     /// (unit: degree per second)
     static constexpr float kSpeed = 40;
-    void Update() override { gameObject().transform.Rotate({0, 1, 0}, kSpeed * engine().GetTime().deltaTime); }
+    void Update() override {
+        if (turned_ >= 360) return;
+        const float step = std::min(kSpeed * engine().GetTime().deltaTime, 360 - turned_);
+        gameObject().transform.Rotate({0, 1, 0}, step);
+        turned_ += step;
+    }
+
+private:
+    float turned_ = 0;  // (unit: degree)
 };
 
 /// A numbered lottery ball turning above the app's name, in a small 3D view of its own.

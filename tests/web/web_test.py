@@ -402,6 +402,21 @@ class WebApp(unittest.TestCase):
                     beside, inside = median_grey(0, side - 4), median_grey(side + 4, side + 40)
                     self.assertAlmostEqual(beside, inside, delta=6)
 
+    def test_the_idle_menu_shows_a_new_picture_only_when_its_background_has_moved_a_pixel(self):
+        self.browser.open(self.server.base)
+        self.browser.wait_for("window.varenda.firstFrameMs !== null", timeout=60, what="the first frame")
+        # Past the ball's one turn as the menu opens.
+        self.browser.evaluate("new Promise(r => setTimeout(r, 11000))")
+        frames = self.browser.evaluate("window.varenda.frames.length = 0, new Promise(r => setTimeout(r, 5000))"
+                                       ".then(() => window.varenda.frames)")
+        presented = sum(1 for f in frames if f[3])
+        # The background drifts on (0.02 of its 256-pixel tile a second: about 3 of this page's
+        # pixels), so a few pictures a second are new; every other frame is neither drawn nor shown.
+        self.assertGreater(len(frames), 50)
+        self.assertGreater(presented, 0)
+        self.assertLess(presented, 5 * 8)
+        self.assertLess(presented, len(frames) / 3)
+
     def test_symbols_the_text_font_lacks_are_drawn_and_emoji_show_as_the_replacement_mark(self):
         report = run_script(self.browser, self.server, "simbolos.script")
         self.assertPassed(report)
