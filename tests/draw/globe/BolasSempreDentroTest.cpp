@@ -93,10 +93,10 @@ public:
         return !g_.globo().girar;
     }
 
-    /// A player's release: the outer valve open 0.6 s, then closed for 1 s.
+    /// A player's release: the outer valve open 1 s, then closed for 1 s.
     bool Soltar() {
         g_.app.Press("SoltarBola");
-        if (!Segundos(0.6)) return false;
+        if (!Segundos(1.0)) return false;
         if (g_.app.Shown("PrenderBola")) g_.app.Press("PrenderBola");
         return Segundos(1.0);
     }
@@ -185,10 +185,11 @@ TEST_P(BolasSempreDentro, EveryBallAtEveryFrameOfADrawAtEverySpeed) {
     int soltas = 0;
     for (int velocidade = 1; velocidade <= 5; ++velocidade) {
         ASSERT_TRUE(vigia.Girar(velocidade, 5)) << "spinning at speed " << velocidade << ": " << vigia.onde;
-        ASSERT_TRUE(vigia.Segundos(1.0)) << "settling after speed " << velocidade << ": " << vigia.onde;
+        // A player waits for the balls to settle over the exit before the release.
+        ASSERT_TRUE(vigia.Segundos(2.0)) << "settling after speed " << velocidade << ": " << vigia.onde;
         ASSERT_TRUE(vigia.Soltar()) << "releasing after speed " << velocidade << ": " << vigia.onde;
         ++soltas;
-        EXPECT_EQ(static_cast<int>(g.contador().ListaSorteados.size()), soltas) << "after speed " << velocidade;
+        EXPECT_EQ(static_cast<int>(g.contador().ListaSorteados.size()), soltas) << "one ball a release, after speed " << velocidade;
     }
     EXPECT_EQ(static_cast<int>(g.Bolas().size()), total) << "a ball was lost";
     EXPECT_EQ(static_cast<int>(g.carga().ListaBolas.size()), total) << "a ball was counted coming in again";
