@@ -85,7 +85,8 @@ public:
         g_.globo().VelocidadeGlobo = velocidade;
         g_.app.Press("GirarGlobo");
         if (velocidade == 5) {
-            if (!Segundos(1.2 * voltas)) return false;
+            // The drum turns its speed in degrees every frame, whatever the frame rate.
+            if (!Quadros(360 / 5 * voltas)) return false;
             g_.globo().VelocidadeGlobo = 3;
         }
         for (int i = 0; g_.globo().girar && i < 4000; ++i)
@@ -195,6 +196,20 @@ TEST_P(BolasSempreDentro, EveryBallAtEveryFrameOfADrawAtEverySpeed) {
     EXPECT_EQ(static_cast<int>(g.carga().ListaBolas.size()), total) << "a ball was counted coming in again";
     std::printf("[ inside ] %s %dfps seed %d: %ld ball-frames, farthest centre past a wall's face %.1f mm %s\n",
                 c.tela, c.quadrosPorSegundo, c.semente, vigia.conferidas, vigia.maisFora * 1000, vigia.foraOnde.c_str());
+}
+
+// The check itself: a ball just outside the drum's wall, beside the exit chute, where a looser
+// test of the distance from the axis alone would still take it for inside, is caught at once.
+TEST(BolasSempreDentroVigia, ABallOutsideTheWallBesideTheChuteIsCaught) {
+    GloboNaTela g("MegaSenaGlobo");
+    g.app.scene().Destroy(g.app.Find("Spawner"));
+    g.app.Frames(1);
+    Vigia vigia(g);
+    ASSERT_TRUE(vigia.Quadros(2)) << vigia.onde;
+    GameObject& bola = g.app.scene().Instantiate(g.app.Find("07"), {0.1f, -0.58f, 0.2f}, Quat::Identity());
+    bola.SetActive(true);
+    EXPECT_FALSE(vigia.Quadros(1));
+    EXPECT_NE(vigia.onde.find("07(Clone)"), std::string::npos) << vigia.onde;
 }
 
 INSTANTIATE_TEST_SUITE_P(Globos, BolasSempreDentro, ::testing::ValuesIn(Casos()), [](const auto& info) {
