@@ -21,20 +21,13 @@ namespace {
 using draw::SorteioAutomatico;
 
 struct Aparencia {
-    const char* titulo;
+    std::string titulo;
     Color cor;
 };
 
 Aparencia AparenciaDe(core::Chave chave) {
-    switch (chave) {
-        case core::Chave::MegaSena: return {"Mega-Sena", theme::kMegaSena};
-        case core::Chave::Quina: return {"Quina", theme::kQuina};
-        case core::Chave::LotoFacil: return {"LotoFácil", theme::kLotoFacil};
-        case core::Chave::LotoMania: return {"LotoMania", theme::kLotoMania};
-        case core::Chave::DiadeSorte: return {"Dia de Sorte", theme::kDiadeSorte};
-        default: break;
-    }
-    return {"Sorteio Automático", theme::kAccent};
+    const core::ModoJogo& modo = *core::ModoDe(chave, core::Modo::Automatico);
+    return {std::string(modo.Titulo), core::ModalidadeDe(chave).Cor};
 }
 
 // The screen's regions, top to bottom (canvas pixels). The cards are wide enough for a board
