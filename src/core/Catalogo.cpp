@@ -44,19 +44,38 @@ constexpr std::array kDesdobramento{
     ModoJogo{Modo::Desdobramento, "DesdobramentoMegaSena", "/LoteriaMegaSenaDesdobramento.json", "MEGA SENA DESDOBRAMENTO", 36, 36, 36, CT::Fixo, kNao, kNao, NC::Nenhum, "Desdobramento Mega-Sena"},
 };
 
+// The prize tiers, top first.
+constexpr FaixaPremio kFaixasMegaSena[] = {
+    {1, "6 acertos", 6, "Sena garantida"}, {2, "5 acertos", 5, "Quina garantida"}, {3, "4 acertos", 4, "Quadra garantida"}};
+constexpr FaixaPremio kFaixasQuina[] = {{1, "5 acertos", 5, "Quina garantida"}, {2, "4 acertos", 4, "Quadra garantida"},
+                                        {3, "3 acertos", 3, "Terno garantido"}, {4, "2 acertos", 2, "Duque garantido"}};
+constexpr FaixaPremio kFaixasLotoFacil[] = {
+    {1, "15 acertos", 15, "15 pontos garantidos"}, {2, "14 acertos", 14, "14 pontos garantidos"},
+    {3, "13 acertos", 13, "13 pontos garantidos"}, {4, "12 acertos", 12, "12 pontos garantidos"},
+    {5, "11 acertos", 11, "11 pontos garantidos"}};
+constexpr FaixaPremio kFaixasLotoMania[] = {{1, "20 acertos", 20}, {2, "19 acertos", 19}, {3, "18 acertos", 18},
+                                            {4, "17 acertos", 17}, {5, "16 acertos", 16}, {6, "15 acertos", 15},
+                                            {7, "0 acertos", 0}};
+constexpr FaixaPremio kFaixasDiadeSorte[] = {{1, "7 acertos", 7, "7 acertos garantidos"},
+                                             {2, "6 acertos", 6, "6 acertos garantidos"},
+                                             {3, "5 acertos", 5, "5 acertos garantidos"},
+                                             {4, "4 acertos", 4, "4 acertos garantidos"},
+                                             {5, "Mês de Sorte", kAcertosDoMes}};
+
 // The bets the operator sells: Mega-Sena 6 to 20 numbers, Quina 5 to 15, LotoFácil 15 to 20,
-// LotoMania exactly 50, Dia de Sorte 7 to 15 plus a month.
+// LotoMania exactly 50, Dia de Sorte 7 to 15 plus a month. Closed wheels take up to 25 numbers
+// (Dia de Sorte: all 31); LotoMania's single bet of 50 takes none.
 constexpr std::array<Modalidade, 7> kModalidades{{
     {Chave::MegaSena, 1, 60, BolasGlobo{60, 60}, 6, "/Loterias/MegaSena.json", "MegaSenaResultado", {}, kMegaSena,
-     "Mega-Sena", "MegaSena", Color::Hex(0x1A7F57), Operador{"MEGA_SENA", "megasena", 600, {6, 20, 6}}},
+     "Mega-Sena", "MegaSena", Color::Hex(0x1A7F57), Operador{"MEGA_SENA", "megasena", 600, {6, 20, 6}, kFaixasMegaSena, 25}},
     {Chave::Quina, 1, 80, BolasGlobo{80, 80}, 5, "/Loterias/Quina.json", "QuinaResultado", {}, kQuina,
-     "Quina", "Quina", Color::Hex(0x4B2C9F), Operador{"QUINA", "quina", 300, {5, 15, 5}}},
+     "Quina", "Quina", Color::Hex(0x4B2C9F), Operador{"QUINA", "quina", 300, {5, 15, 5}, kFaixasQuina, 25}},
     {Chave::LotoFacil, 1, 25, BolasGlobo{25, 25}, 15, "/Loterias/LotoFacil.json", "LotoFacilResultado", {}, kLotoFacil,
-     "LotoFácil", "LotoFacil", Color::Hex(0xB0208F), Operador{"LOTOFACIL", "lotofacil", 350, {15, 20, 15}}},
+     "LotoFácil", "LotoFacil", Color::Hex(0xB0208F), Operador{"LOTOFACIL", "lotofacil", 350, {15, 20, 15}, kFaixasLotoFacil, 25}},
     {Chave::LotoMania, 0, 99, BolasGlobo{100, 100}, 20, "/Loterias/LotoMania.json", "LotoManiaResultado", {}, kLotoMania,
-     "LotoMania", "LotoMania", Color::Hex(0xF78100), Operador{"LOTOMANIA", "lotomania", 300, {50, 50, 50}}},
+     "LotoMania", "LotoMania", Color::Hex(0xF78100), Operador{"LOTOMANIA", "lotomania", 300, {50, 50, 50}, kFaixasLotoMania, kNao}},
     {Chave::DiadeSorte, 1, 31, std::nullopt, 7, "/Loterias/DiadeSorte.json", "DiadeSorteResultado", kMeses, kDiadeSorte,
-     "Dia de Sorte", "DiadeSorte", Color::Hex(0xCB9B2B), Operador{"DIA_DE_SORTE", "diadesorte", 250, {7, 15, 7}}},
+     "Dia de Sorte", "DiadeSorte", Color::Hex(0xCB9B2B), Operador{"DIA_DE_SORTE", "diadesorte", 250, {7, 15, 7}, kFaixasDiadeSorte, 31}},
     {Chave::GloboGenerico, 0, 99, BolasGlobo{0, 100}, std::nullopt, std::nullopt, std::nullopt, {}, kGloboGenerico,
      "Globo Genérico", "GloboGenerico", Color::Hex(0x2A70AD), std::nullopt},
     {Chave::MegaSenaDesdobramento, 1, 60, std::nullopt, 6, "/Loterias/MegaSena.json", "MegaSenaDesdobramento", {},
@@ -305,6 +324,18 @@ std::string CatalogoJson() {
             Campo(out, "apostaMinima", o.aposta.minimo);
             Campo(out, "apostaMaxima", o.aposta.maximo);
             Campo(out, "apostaSimples", o.aposta.simples);
+            Campo(out, "maximoFechamento", o.maximoFechamento);
+            Rotulo(out, "faixas");
+            out += '[';
+            for (const FaixaPremio& f : o.faixas) {
+                out += &f == o.faixas.data() ? "{" : ", {";
+                Campo(out, "faixa", f.faixa);
+                Campo(out, "descricao", f.descricao);
+                Campo(out, "acertos", f.acertos);
+                Campo(out, "garantida", f.garantida);
+                out += '}';
+            }
+            out += ']';
             out += "}";
         } else {
             out += "null";

@@ -66,6 +66,17 @@ struct TamanhoAposta {
     int simples;
 };
 
+/// A prize tier of a lottery, top first: its number in the operator's documents, its
+/// description and the hits it takes (`kAcertosDoMes` for Dia de Sorte's month tier), and how
+/// a closed wheel that guarantees it says so ("Quadra garantida"; empty where no wheel does).
+struct FaixaPremio {
+    int faixa;
+    std::string_view descricao;
+    int acertos;
+    std::string_view garantida = {};
+};
+inline constexpr int kAcertosDoMes = -1;
+
 /// A game the lottery operator runs: its name in the operator's documents and in ticket files,
 /// its path on the operator's results service, the price of its simplest bet and the bets it sells.
 struct Operador {
@@ -73,6 +84,10 @@ struct Operador {
     std::string_view servico;  // "megasena"
     int centavos;              // the simplest bet, as the operator's price table gives it
     TamanhoAposta aposta;
+    std::span<const FaixaPremio> faixas;
+    /// The most numbers a player may wheel into a closed wheel of this game; none for a game
+    /// that takes no closed wheels.
+    std::optional<int> maximoFechamento;
 };
 
 /// How many balls a game's globe holds: a fixed count (`minimo` equal to `maximo`), or, on the
