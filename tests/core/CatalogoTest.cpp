@@ -254,7 +254,9 @@ TEST(Catalogo, TheBinaryPrintsTheWholeCatalogueAsJson) {
         EXPECT_EQ(j["MenorNumero"], g.MenorNumero);
         EXPECT_EQ(j["MaiorNumero"], g.MaiorNumero);
         EXPECT_EQ(j["BolasNoGlobo"].is_null(), !g.BolasNoGlobo);
-        if (g.BolasNoGlobo) EXPECT_EQ(j["BolasNoGlobo"]["maximo"], g.BolasNoGlobo->maximo);
+        if (g.BolasNoGlobo) {
+            EXPECT_EQ(j["BolasNoGlobo"]["maximo"], g.BolasNoGlobo->maximo);
+        }
         EXPECT_EQ(j["CaminhoResultado"].is_null(), !g.CaminhoResultado);
         EXPECT_EQ(j["meses"].size(), g.meses.size());
         EXPECT_EQ(j["Operador"].is_null(), !g.operador);
@@ -269,7 +271,9 @@ TEST(Catalogo, TheBinaryPrintsTheWholeCatalogueAsJson) {
             EXPECT_EQ(jm["TamanhoInicial"], m.TamanhoInicial);
             EXPECT_EQ(jm["TamanhoMaximo"], m.TamanhoMaximo);
             EXPECT_EQ(jm["PausaSpawn"].is_null(), !m.PausaSpawn);
-            if (m.PausaSpawn) EXPECT_EQ(jm["PausaSpawn"].get<double>(), *m.PausaSpawn);
+            if (m.PausaSpawn) {
+                EXPECT_EQ(jm["PausaSpawn"].get<double>(), *m.PausaSpawn);
+            }
             EXPECT_EQ(jm["TextosCasas"].get<std::vector<std::string>>(), CasasDe(m).textos);
         }
     }
