@@ -82,13 +82,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.blower = false;
         } else if (arg == "--version") {
             o.version = true;
+        } else if (arg == "--catalogue") {
+            o.catalogue = true;
         } else if (arg == "--help" || arg == "-h") {
             return error = "", std::nullopt;
         } else {
             return error = "unknown option " + arg, std::nullopt;
         }
     }
-    if (o.version) return o;
+    if (o.version || o.catalogue) return o;
     if (o.headless && o.script.empty()) return error = "--headless needs --script FILE", std::nullopt;
     if (o.fechamento && (o.jogo.empty() || o.numeros == 0 || o.garantia == 0))
         return error = "--fechamento needs --jogo, --numeros and --garantia", std::nullopt;

@@ -26,6 +26,8 @@ struct Options {
     bool blower = true;
     /// Only print the app's version and exit.
     bool version = false;
+    /// Print the catalogue of game kinds as JSON and exit.
+    bool catalogue = false;
     /// The results server's base address ("http://127.0.0.1:8123"); empty for the build's.
     std::string resultsServer;
 

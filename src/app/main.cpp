@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/App.h"
+#include "core/Catalogo.h"
 #include "platform/BuildSettings.h"
 #include "screens/globe/Globo.h"
 
@@ -14,11 +15,16 @@ int main(int argc, char** argv) {
                      "       varenda --headless [--data-dir DIR] [--frame-time SECONDS] [--seed N] [--no-blower]\n"
                      "               [--results-server URL] --script FILE\n"
                      "       varenda --version\n"
+                     "       varenda --catalogue\n"
                      "       varenda --fechamento --jogo MEGA_SENA|QUINA|LOTOFACIL|DIA_DE_SORTE --numeros V --garantia T [--se P] [--seed N]\n";
         return error.empty() ? 0 : 2;
     }
     if (options->version) {
         std::cout << "varenda " << varenda::build::kAppVersion << "\n";
+        return 0;
+    }
+    if (options->catalogue) {
+        std::cout << varenda::core::CatalogoJson();
         return 0;
     }
     if (options->fechamento) return varenda::app::RunFechamento(*options);

@@ -18,28 +18,9 @@
 namespace varenda::core {
 namespace {
 
-struct JogoBilhete {
-    Chave chave;
-    std::string_view nome;
-    TamanhoAposta aposta;
-};
-
-// The bets the operator sells: Mega-Sena 6 to 20 numbers, Quina 5 to 15, LotoFácil 15 to 20,
-// LotoMania exactly 50, Dia de Sorte 7 to 15 plus a month.
-constexpr std::array<JogoBilhete, 5> kJogos{{
-    {Chave::MegaSena, "MEGA_SENA", {6, 20, 6}},
-    {Chave::Quina, "QUINA", {5, 15, 5}},
-    {Chave::LotoFacil, "LOTOFACIL", {15, 20, 15}},
-    {Chave::LotoMania, "LOTOMANIA", {50, 50, 50}},
-    {Chave::DiadeSorte, "DIA_DE_SORTE", {7, 15, 7}},
-}};
-constexpr std::array<Chave, 5> kChaves{Chave::MegaSena, Chave::Quina, Chave::LotoFacil, Chave::LotoMania,
-                                       Chave::DiadeSorte};
-
-const JogoBilhete* Procurar(Chave chave) {
-    for (const JogoBilhete& j : kJogos)
-        if (j.chave == chave) return &j;
-    return nullptr;
+const Operador* Procurar(Chave chave) {
+    const std::optional<Operador>& o = ModalidadeDe(chave).operador;
+    return o ? &*o : nullptr;
 }
 
 // A file of the most tickets, all LotoMania (the longest, about 330 bytes each), fits.
@@ -138,28 +119,37 @@ LeituraBilhetes PostoDeLado(Engine& engine, const std::string& pasta, const std:
 
 }  // namespace
 
-std::span<const Chave> JogosDeBilhete() { return kChaves; }
+std::span<const Chave> JogosDeBilhete() {
+    // The lotteries the operator sells tickets of, in catalogue order.
+    static const std::vector<Chave> kChaves = [] {
+        std::vector<Chave> chaves;
+        for (const Modalidade& m : Modalidades())
+            if (m.operador) chaves.push_back(m.chave);
+        return chaves;
+    }();
+    return kChaves;
+}
 
 const TamanhoAposta& ApostaDe(Chave jogo) {
-    const JogoBilhete* j = Procurar(jogo);
+    const Operador* j = Procurar(jogo);
     assert(j && "a lottery with tickets");
-    return j ? j->aposta : kJogos[0].aposta;
+    return j ? j->aposta : ModalidadeDe(Chave::MegaSena).operador->aposta;
 }
 
 std::string_view NomeOficial(Chave jogo) {
-    const JogoBilhete* j = Procurar(jogo);
+    const Operador* j = Procurar(jogo);
     assert(j && "a lottery with tickets");
     return j ? j->nome : std::string_view{};
 }
 
 std::optional<Chave> JogoDoNomeOficial(std::string_view nome) {
-    for (const JogoBilhete& j : kJogos)
-        if (j.nome == nome) return j.chave;
+    for (const Modalidade& m : Modalidades())
+        if (m.operador && m.operador->nome == nome) return m.chave;
     return std::nullopt;
 }
 
 std::optional<std::string> ProblemaDoBilhete(const Bilhete& b) {
-    const JogoBilhete* j = Procurar(b.jogo);
+    const Operador* j = Procurar(b.jogo);
     if (!j) return "Jogo sem bilhete";
     const Modalidade& m = ModalidadeDe(b.jogo);
     const TamanhoAposta& a = j->aposta;

@@ -20,16 +20,6 @@ class Engine;
 
 namespace varenda::core {
 
-/// The bets a ticket of one lottery may hold.
-struct TamanhoAposta {
-    /// The fewest and most numbers one ticket may bet (Mega-Sena 6 to 20).
-    int minimo;
-    int maximo;
-    /// How many numbers one simple bet holds: a ticket of more numbers holds every simple bet
-    /// that can be made of them (Mega-Sena 6, LotoMania 50: a LotoMania ticket is one bet).
-    int simples;
-};
-
 /// The five lotteries whose tickets the store keeps, in catalogue order.
 std::span<const Chave> JogosDeBilhete();
 /// The bet sizes of a lottery of `JogosDeBilhete()`.

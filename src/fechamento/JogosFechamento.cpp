@@ -1,22 +1,30 @@
 // The games that take closed wheels, and the checks of a player's request against each.
 #include "fechamento/JogosFechamento.h"
 
+#include <vector>
+
 namespace varenda::fechamento {
 namespace {
 
-constexpr JogoFechamento kJogos[] = {
-    {core::Chave::MegaSena, 6, 6, 25},
-    {core::Chave::Quina, 5, 5, 25},
-    {core::Chave::LotoFacil, 15, 15, 25},
-    {core::Chave::DiadeSorte, 7, 7, 31},
-};
+// The catalogue's lotteries that take closed wheels: the simplest ticket, the numbers drawn and
+// the most numbers a player may wheel.
+const std::vector<JogoFechamento>& Jogos() {
+    static const std::vector<JogoFechamento> kJogos = [] {
+        std::vector<JogoFechamento> jogos;
+        for (const core::Modalidade& m : core::Modalidades())
+            if (m.operador && m.operador->maximoFechamento)
+                jogos.push_back({m.chave, m.operador->aposta.simples, *m.NumerosResultado, *m.operador->maximoFechamento});
+        return jogos;
+    }();
+    return kJogos;
+}
 
 }  // namespace
 
-std::span<const JogoFechamento> JogosFechamento() { return kJogos; }
+std::span<const JogoFechamento> JogosFechamento() { return Jogos(); }
 
 const JogoFechamento* JogoFechamentoDe(core::Chave chave) {
-    for (const JogoFechamento& j : kJogos)
+    for (const JogoFechamento& j : Jogos())
         if (j.chave == chave) return &j;
     return nullptr;
 }

@@ -15,24 +15,28 @@ namespace {
 
 using core::Chave;
 
+// A lottery as the feed knows it: its catalogue names.
 struct Jogo {
     Chave chave;
-    const char* nome;
-    const char* tipo;
-    const char* servico;
-    const char* arquivo;
+    std::string_view nome;     // "Mega-Sena": the app document's "Jogo"
+    std::string_view tipo;     // "MEGA_SENA": the operator's "tipoJogo"
+    std::string_view servico;  // "megasena": its path on the operator's service
+    std::string_view arquivo;  // "MegaSena": its files in the served folder
 };
 
-const Jogo kJogos[] = {
-    {Chave::MegaSena, "Mega-Sena", "MEGA_SENA", "megasena", "MegaSena"},
-    {Chave::Quina, "Quina", "QUINA", "quina", "Quina"},
-    {Chave::LotoFacil, "LotoFácil", "LOTOFACIL", "lotofacil", "LotoFacil"},
-    {Chave::LotoMania, "LotoMania", "LOTOMANIA", "lotomania", "LotoMania"},
-    {Chave::DiadeSorte, "Dia de Sorte", "DIA_DE_SORTE", "diadesorte", "DiadeSorte"},
-};
+// The catalogue's lotteries, in catalogue order.
+const std::vector<Jogo>& Jogos() {
+    static const std::vector<Jogo> kJogos = [] {
+        std::vector<Jogo> jogos;
+        for (const core::Modalidade& m : core::Modalidades())
+            if (m.operador) jogos.push_back({m.chave, m.Nome, m.operador->nome, m.operador->servico, m.Id});
+        return jogos;
+    }();
+    return kJogos;
+}
 
 const Jogo* JogoDe(Chave chave) {
-    for (const Jogo& j : kJogos)
+    for (const Jogo& j : Jogos())
         if (j.chave == chave) return &j;
     return nullptr;
 }
@@ -172,8 +176,11 @@ std::string_view CaminhoServico(Chave chave) { return JogoDe(chave)->servico; }
 std::string_view NomeArquivo(Chave chave) { return JogoDe(chave)->arquivo; }
 
 const std::vector<Chave>& Loterias() {
-    static const std::vector<Chave> kLoterias{Chave::MegaSena, Chave::Quina, Chave::LotoFacil, Chave::LotoMania,
-                                              Chave::DiadeSorte};
+    static const std::vector<Chave> kLoterias = [] {
+        std::vector<Chave> loterias;
+        for (const Jogo& j : Jogos()) loterias.push_back(j.chave);
+        return loterias;
+    }();
     return kLoterias;
 }
 
@@ -199,7 +206,7 @@ Conversao Converter(std::string_view oficial, std::optional<Chave> esperado, Mar
     auto tipo = doc.find("tipoJogo");
     if (tipo == doc.end() || !tipo->is_string()) return Recusa("no \"tipoJogo\"");
     const Jogo* jogo = nullptr;
-    for (const Jogo& j : kJogos)
+    for (const Jogo& j : Jogos())
         if (*tipo == j.tipo) jogo = &j;
     if (!jogo) return Recusa("unknown game \"" + tipo->get<std::string>() + "\"");
     if (esperado && *esperado != jogo->chave)
@@ -341,7 +348,7 @@ Conversao Converter(std::string_view oficial, std::optional<Chave> esperado, Mar
     if (marca == Marca::Exemplo) app["Exemplo"] = true;
 
     const long long concurso = numero->get<long long>();
-    const std::string arquivo = jogo->arquivo;
+    const std::string arquivo(jogo->arquivo);
     return {DocumentoApp{jogo->chave, concurso, "Loterias/" + arquivo + ".json",
                          "Loterias/" + arquivo + "/" + std::to_string(concurso) + ".json", marca == Marca::Exemplo,
                          app.dump() + "\n"},
@@ -367,7 +374,7 @@ std::optional<DocumentoApp> LerDocumentoApp(std::string_view texto) {
 
     std::optional<std::string> nome = texto_(proximo("Jogo"));
     const Jogo* jogo = nullptr;
-    for (const Jogo& j : kJogos)
+    for (const Jogo& j : Jogos())
         if (nome == j.nome) jogo = &j;
     if (!jogo) return std::nullopt;
     const core::Modalidade& m = core::ModalidadeDe(jogo->chave);
@@ -434,7 +441,7 @@ std::optional<DocumentoApp> LerDocumentoApp(std::string_view texto) {
     if (cursor != membros.size()) return std::nullopt;
 
     const long long concurso = std::stoll(*concursoTexto);
-    const std::string arquivo = jogo->arquivo;
+    const std::string arquivo(jogo->arquivo);
     return DocumentoApp{jogo->chave, concurso, "Loterias/" + arquivo + ".json",
                         "Loterias/" + arquivo + "/" + std::to_string(concurso) + ".json", exemplo != nullptr,
                         std::string(texto)};
@@ -503,10 +510,11 @@ std::string TextoResultados(const std::vector<std::string>& documentosApp) {
         nlohmann::json doc = nlohmann::json::parse(texto, nullptr, false);
         if (doc.is_discarded() || !doc.is_object() || !doc.value("Jogo", nlohmann::json()).is_string()) continue;
         const std::string nome = doc["Jogo"];
-        std::size_t ordem = std::size(kJogos);
-        for (std::size_t i = 0; i < std::size(kJogos); ++i)
-            if (nome == kJogos[i].nome) ordem = i;
-        if (ordem == std::size(kJogos)) continue;
+        const std::vector<Jogo>& jogos = Jogos();
+        std::size_t ordem = jogos.size();
+        for (std::size_t i = 0; i < jogos.size(); ++i)
+            if (nome == jogos[i].nome) ordem = i;
+        if (ordem == jogos.size()) continue;
         auto texto_ = [&](const char* chave) {
             auto it = doc.find(chave);
             return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();

@@ -47,16 +47,7 @@ std::size_t IndiceDoJogo(Chave jogo) {
     return static_cast<std::size_t>(std::find(jogos.begin(), jogos.end(), jogo) - jogos.begin());
 }
 
-std::string NomeDoJogo(Chave jogo) {
-    switch (jogo) {
-        case Chave::MegaSena: return "Mega-Sena";
-        case Chave::Quina: return "Quina";
-        case Chave::LotoFacil: return "LotoFácil";
-        case Chave::LotoMania: return "LotoMania";
-        case Chave::DiadeSorte: return "Dia de Sorte";
-        default: return "";
-    }
-}
+std::string NomeDoJogo(Chave jogo) { return std::string(core::ModalidadeDe(jogo).Nome); }
 
 std::optional<int> NumeroDoCampo(std::string_view texto) {
     while (!texto.empty() && texto.front() == ' ') texto.remove_prefix(1);
@@ -591,23 +582,14 @@ void MeusBilhetes::ExcluirSim() {
 
 void MeusBilhetes::ExcluirNao() { Mostrar(tela.ConfirmarExclusao, false); }
 
+std::vector<std::pair<Chave, core::Modo>> ModosDeCopia() {
+    std::vector<std::pair<Chave, core::Modo>> modos;
+    for (Chave chave : core::JogosDeBilhete())
+        for (const core::ModoJogo& m : core::ModalidadeDe(chave).Modos) modos.emplace_back(chave, m.modo);
+    return modos;
+}
+
 void MeusBilhetes::PreencherFontes() {
-    struct De {
-        Chave chave;
-        core::Modo modo;
-        const char* titulo;
-    };
-    const De modos[] = {
-        {Chave::MegaSena, core::Modo::Automatico, "Mega-Sena automático"},
-        {Chave::MegaSena, core::Modo::Globo, "Mega-Sena do globo"},
-        {Chave::Quina, core::Modo::Automatico, "Quina automático"},
-        {Chave::Quina, core::Modo::Globo, "Quina do globo"},
-        {Chave::LotoFacil, core::Modo::Automatico, "LotoFácil automático"},
-        {Chave::LotoFacil, core::Modo::Globo, "LotoFácil do globo"},
-        {Chave::LotoMania, core::Modo::Automatico, "LotoMania automático"},
-        {Chave::LotoMania, core::Modo::Globo, "LotoMania do globo"},
-        {Chave::DiadeSorte, core::Modo::Automatico, "Dia de Sorte automático"},
-    };
     auto resumo = [](const std::vector<std::string>& numeros) {
         std::string s;
         for (std::size_t i = 0; i < numeros.size() && i < 7; ++i) s += (i ? " " : "") + numeros[i];
@@ -625,17 +607,21 @@ void MeusBilhetes::PreencherFontes() {
         f.bilhete = std::move(b);
     };
     std::size_t i = 0;
-    for (const De& de : modos) {
+    for (const auto& [chave, qual] : ModosDeCopia()) {
+        if (i + 6 > fontes_.size()) break;  // the wheeling's six keep their places
         Fonte& f = fontes_[i++];
-        f = Fonte{std::nullopt, de.titulo, "nenhum jogo salvo"};
-        const core::ModoJogo* modo = core::ModoDe(de.chave, de.modo);
+        const std::string titulo =
+            NomeDoJogo(chave) + (qual == core::Modo::Globo ? " do globo" : " automático");
+        f = Fonte{std::nullopt, titulo, "nenhum jogo salvo"};
+        const core::ModoJogo* modo = core::ModoDe(chave, qual);
         std::optional<core::DocumentoSalvo> doc = modo ? core::LerJogo(engine(), modo->Arquivo) : std::nullopt;
         if (!doc) continue;
         std::vector<std::string> numeros;
         for (int k = 1; k <= 100; ++k)
             if (std::optional<std::string> t = doc->Texto("n" + std::to_string(k))) numeros.push_back(*t);
             else break;
-        preencher(f, de.chave, std::move(numeros), de.chave == Chave::DiadeSorte ? doc->Texto("Mes") : std::nullopt);
+        preencher(f, chave, std::move(numeros),
+                  core::ModalidadeDe(chave).meses.empty() ? std::nullopt : doc->Texto("Mes"));
     }
     // The wheeling's file holds six Mega-Sena games of six, one after the other.
     const core::ModoJogo* roda = core::ModoDe(Chave::MegaSenaDesdobramento, core::Modo::Desdobramento);

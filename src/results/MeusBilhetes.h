@@ -35,6 +35,10 @@ inline constexpr int kMaisFaixas = 5;
 /// and the globes, and the six games of the wheeling.
 inline constexpr int kFontesDeCopia = 15;
 
+/// The lottery games of the automatic draws and the globes a ticket can be copied from, in
+/// catalogue order: the first sources, before the wheeling's six.
+std::vector<std::pair<core::Chave, core::Modo>> ModosDeCopia();
+
 class MeusBilhetes : public Component {
 public:
     /// The screen's objects.

@@ -17,7 +17,7 @@ using core::Chave;
 using nlohmann::json;
 
 // The month tier of Dia de Sorte, in the hit counts of `FaixaDoJogo`.
-constexpr int kMes = -1;
+constexpr int kMes = core::kAcertosDoMes;
 
 // {"Premios":[{…}]} and {"Proximo":{…}} nest two deep; a little room beyond that.
 constexpr int kProfundidade = 4;
@@ -77,18 +77,9 @@ const FaixaOficial* FaixaDoDocumento(const ConcursoOficial& c, const FaixaDoJogo
 }  // namespace
 
 std::vector<FaixaDoJogo> FaixasDoJogo(Chave jogo) {
-    switch (jogo) {
-        case Chave::MegaSena: return {{1, "6 acertos", 6}, {2, "5 acertos", 5}, {3, "4 acertos", 4}};
-        case Chave::Quina: return {{1, "5 acertos", 5}, {2, "4 acertos", 4}, {3, "3 acertos", 3}, {4, "2 acertos", 2}};
-        case Chave::LotoFacil:
-            return {{1, "15 acertos", 15}, {2, "14 acertos", 14}, {3, "13 acertos", 13}, {4, "12 acertos", 12}, {5, "11 acertos", 11}};
-        case Chave::LotoMania:
-            return {{1, "20 acertos", 20}, {2, "19 acertos", 19}, {3, "18 acertos", 18}, {4, "17 acertos", 17},
-                    {5, "16 acertos", 16}, {6, "15 acertos", 15}, {7, "0 acertos", 0}};
-        case Chave::DiadeSorte:
-            return {{1, "7 acertos", 7}, {2, "6 acertos", 6}, {3, "5 acertos", 5}, {4, "4 acertos", 4}, {5, "Mês de Sorte", kMes}};
-        default: return {};
-    }
+    const std::optional<core::Operador>& o = core::ModalidadeDe(jogo).operador;
+    if (!o) return {};
+    return {o->faixas.begin(), o->faixas.end()};
 }
 
 std::optional<ConcursoOficial> LerConcursoOficial(std::string_view texto) {

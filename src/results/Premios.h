@@ -90,12 +90,8 @@ Conferencia Conferir(core::Chave jogo, const std::vector<std::string>& numeros, 
                      const ConcursoOficial& concurso);
 
 /// The tiers a game pays, top first: their number, description and the hits each needs
-/// (-1 for Dia de Sorte's month tier).
-struct FaixaDoJogo {
-    int faixa;
-    std::string_view descricao;
-    int acertos;
-};
+/// (-1 for Dia de Sorte's month tier), as the catalogue gives them.
+using FaixaDoJogo = core::FaixaPremio;
 std::vector<FaixaDoJogo> FaixasDoJogo(core::Chave jogo);
 
 /// Cents of an exact decimal text ("52767.96" is 5276796, "0.0" is 0, "2.5" is 250,

@@ -25,8 +25,10 @@ constexpr float kButtonsTop = 1124;
 constexpr float kButtonH = 110;
 
 void BuildDesdobramentoMegaSena(Scene& scene) {
+    const core::Modalidade& jogo = core::ModalidadeDe(core::Chave::MegaSenaDesdobramento);
+    const Color cor = jogo.Cor;
     ui::Background(scene);
-    GameObject& bar = ui::TitleBar(scene, "Desdobramento Mega-Sena", theme::kMegaSena);
+    GameObject& bar = ui::TitleBar(scene, std::string(jogo.Modos.front().Titulo), cor);
     bar.FindChild("Titulo")->GetWidget().fontSize = 40;  // the long caption fits beside the back arrow
     ui::BackButton(scene);
     ui::ShareButton(scene);
@@ -54,7 +56,7 @@ void BuildDesdobramentoMegaSena(Scene& scene) {
             const Rect place{kBallGap + j * (kBall + kBallGap), kCaptionH + 4, kBall, kBall};
             // An empty slot marks where the ball will appear.
             ui::Image(scene, "Casa" + core::DoisDigitos(k), &card, place, theme::kSurfaceRaised, WidgetShape::Circle);
-            GameObject& ball = ui::Image(scene, "Bolares" + core::DoisDigitos(k), &card, place, theme::kMegaSena,
+            GameObject& ball = ui::Image(scene, "Bolares" + core::DoisDigitos(k), &card, place, cor,
                                          WidgetShape::Circle);
             wheel.Bolares[k - 1] = &ball;
             wheel.n[k - 1] = &ui::Label(scene, "n" + std::to_string(k), &ball, {0, 0, kBall, kBall}, "0",
@@ -63,9 +65,9 @@ void BuildDesdobramentoMegaSena(Scene& scene) {
     }
 
     wheel.BtnIniciar = &ui::Button(scene, "BtnIniciar", nullptr, {160, buttonsTop, 400, kButtonH}, "Iniciar",
-                                   [&wheel] { wheel.Iniciar(); }, theme::kMegaSena, theme::kText, theme::kHeadingSize);
+                                   [&wheel] { wheel.Iniciar(); }, cor, theme::kText, theme::kHeadingSize);
     wheel.BtnReiniciar = &ui::Button(scene, "BtnReiniciar", nullptr, {40, buttonsTop, 310, kButtonH}, "Reiniciar",
-                                     [&wheel] { wheel.Reiniciar(); }, theme::kMegaSena, theme::kText,
+                                     [&wheel] { wheel.Reiniciar(); }, cor, theme::kText,
                                      theme::kHeadingSize);
     wheel.BtnSair = &ui::Button(scene, "BtnSair", nullptr, {370, buttonsTop, 310, kButtonH}, "Voltar",
                                 [&wheel] { wheel.Voltar(); }, theme::kNeutralButton, theme::kText,

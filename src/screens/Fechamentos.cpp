@@ -22,20 +22,14 @@ constexpr float kLargura = kCanvasWidth - 2 * kMargem;
 Rect Vista(const Scene& scene) { return {0, 124, kCanvasWidth, scene.CanvasHeight() - 124}; }
 
 struct Aparencia {
-    const char* nome;    // the button's name: "Escolher" + this
-    const char* titulo;  // its caption
+    std::string nome;    // the button's name: "Escolher" + this
+    std::string titulo;  // its caption
     Color cor;
 };
 
 Aparencia AparenciaDe(core::Chave chave) {
-    switch (chave) {
-        case core::Chave::MegaSena: return {"MegaSena", "Mega-Sena", theme::kMegaSena};
-        case core::Chave::Quina: return {"Quina", "Quina", theme::kQuina};
-        case core::Chave::LotoFacil: return {"LotoFacil", "LotoFácil", theme::kLotoFacil};
-        case core::Chave::DiadeSorte: return {"DiadeSorte", "Dia de Sorte", theme::kDiadeSorte};
-        default: break;
-    }
-    return {"Jogo", "Jogo", theme::kAccent};
+    const core::Modalidade& m = core::ModalidadeDe(chave);
+    return {std::string(m.Id), std::string(m.Nome), m.Cor};
 }
 
 GameObject& Seta(Scene& scene, std::string name, GameObject* parent, Rect rect, const char* caption,

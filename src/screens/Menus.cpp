@@ -7,6 +7,7 @@
 #include "ads/ADMOB3.h"
 #include "ads/AdMobManager.h"
 #include "ads/Admob.h"
+#include "core/Catalogo.h"
 #include "core/MenuManager.h"
 #include "extras/BackGroudRunner.h"
 #include "extras/BackGroundMovie.h"
@@ -32,7 +33,7 @@ constexpr float kSubMenuShare = 0.56f;
 
 struct Entry {
     const char* name;     // the operation the button calls
-    const char* caption;
+    std::string caption;
     void (MenuManager::*operation)();
     Color color;
 };
@@ -277,6 +278,28 @@ void AddTumblingBallAndPinwheel(Scene& scene) {
     }
 }
 
+/// A sub-menu button to one game kind's screen of `modo`: the name and operation the menu gives
+/// it, the caption and colour the catalogue gives the game.
+struct GameEntry {
+    const char* name;
+    void (MenuManager::*operation)();
+    core::Chave chave;
+};
+
+std::vector<Entry> GameEntries(std::initializer_list<GameEntry> games, core::Modo modo) {
+    std::vector<Entry> entries;
+    for (const GameEntry& g : games) {
+        const core::Modalidade& m = core::ModalidadeDe(g.chave);
+        std::string caption(m.Nome);
+        // A game of the player's own numbers says which numbers it holds.
+        if (const core::ModoJogo* jogo = core::ModoDe(g.chave, modo);
+            jogo && jogo->Controle == core::ControleTamanho::BolasEscolhidas)
+            caption += " (" + core::DoisDigitos(m.MenorNumero) + " a " + core::DoisDigitos(m.MaiorNumero) + ")";
+        entries.push_back({g.name, std::move(caption), g.operation, m.Cor});
+    }
+    return entries;
+}
+
 void BuildSubMenu(Scene& scene, const char* title, const char* hint, const std::vector<Entry>& entries,
                   void (*decoration)(Scene&)) {
     AddMenuBackground(scene);
@@ -293,13 +316,12 @@ void BuildSubMenu(Scene& scene, const char* title, const char* hint, const std::
 
 void BuildGlobodaSorte(Scene& scene) {
     BuildSubMenu(scene, "Globo da Sorte", "Escolha a loteria e gire o globo",
-                 {
-                     {"MegaSenaGlobo", "Mega-Sena", &MenuManager::MegaSenaGlobo, theme::kMegaSena},
-                     {"QuinaGlobo", "Quina", &MenuManager::QuinaGlobo, theme::kQuina},
-                     {"LotoFacilGlobo", "LotoFácil", &MenuManager::LotoFacilGlobo, theme::kLotoFacil},
-                     {"LotoManiaGlobo", "LotoMania", &MenuManager::LotoManiaGlobo, theme::kLotoMania},
-                     {"GloboGenerico", "Globo Genérico (00 a 99)", &MenuManager::GloboGenerico, theme::kGloboGenerico},
-                 },
+                 GameEntries({{"MegaSenaGlobo", &MenuManager::MegaSenaGlobo, core::Chave::MegaSena},
+                              {"QuinaGlobo", &MenuManager::QuinaGlobo, core::Chave::Quina},
+                              {"LotoFacilGlobo", &MenuManager::LotoFacilGlobo, core::Chave::LotoFacil},
+                              {"LotoManiaGlobo", &MenuManager::LotoManiaGlobo, core::Chave::LotoMania},
+                              {"GloboGenerico", &MenuManager::GloboGenerico, core::Chave::GloboGenerico}},
+                             core::Modo::Globo),
                  AddPlanetMegaSena);
     // A standard banner at the bottom, requested as the screen opens.
     auto& anuncios = scene.Create("AdMobManager").AddComponent<ads::AdMobManager>(scene.GetEngine().GetSettings());
@@ -308,13 +330,12 @@ void BuildGlobodaSorte(Scene& scene) {
 
 void BuildSorteioAutomatico(Scene& scene) {
     BuildSubMenu(scene, "Sorteio Automático", "Escolha a loteria para sortear",
-                 {
-                     {"MegaSenaAutomatico", "Mega-Sena", &MenuManager::MegaSenaAutomatico, theme::kMegaSena},
-                     {"QuinaAutomatico", "Quina", &MenuManager::QuinaAutomatico, theme::kQuina},
-                     {"LotoFacilAutomatico", "LotoFácil", &MenuManager::LotoFacilAutomatico, theme::kLotoFacil},
-                     {"LotoManiaAuto", "LotoMania", &MenuManager::LotoManiaAuto, theme::kLotoMania},
-                     {"DiadeSorteAutomatico", "Dia de Sorte", &MenuManager::DiadeSorteAutomatico, theme::kDiadeSorte},
-                 },
+                 GameEntries({{"MegaSenaAutomatico", &MenuManager::MegaSenaAutomatico, core::Chave::MegaSena},
+                              {"QuinaAutomatico", &MenuManager::QuinaAutomatico, core::Chave::Quina},
+                              {"LotoFacilAutomatico", &MenuManager::LotoFacilAutomatico, core::Chave::LotoFacil},
+                              {"LotoManiaAuto", &MenuManager::LotoManiaAuto, core::Chave::LotoMania},
+                              {"DiadeSorteAutomatico", &MenuManager::DiadeSorteAutomatico, core::Chave::DiadeSorte}},
+                             core::Modo::Automatico),
                  AddTumblingBallAndPinwheel);
     // A banner, and a video the player may watch to support the app; it grants nothing.
     auto& admob = scene.Create("Admob").AddComponent<ads::Admob>();

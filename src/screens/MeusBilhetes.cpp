@@ -25,10 +25,8 @@ constexpr Color kRedPanel = Color::Hex(0x2A0505);
 constexpr Color kYellowPanel = Color::Hex(0xFFF1A8);
 constexpr Color kExamplePanel = Color::Hex(0xFFC861);
 
-Color GameColor(std::size_t i) {
-    const Color colors[] = {theme::kMegaSena, theme::kQuina, theme::kLotoFacil, theme::kLotoMania, theme::kDiadeSorte};
-    return colors[i];
-}
+/// The colour of the ticket lottery at `i` of `JogosDeBilhete()`.
+Color GameColor(std::size_t i) { return core::ModalidadeDe(core::JogosDeBilhete()[i]).Cor; }
 
 /// A card with a caption band; the component sets its height and place.
 GameObject& Card(Scene& scene, const std::string& id, const std::string& caption, GameObject*& legend) {
@@ -146,12 +144,12 @@ void BuildEditor(Scene& scene, MeusBilhetes& page, MeusBilhetes::Tela& t) {
     t.EditorTitulo = &ui::Label(scene, "EditorTitulo", t.EditorBarra, {40, 0, kCanvasWidth - 80, 120}, "Novo bilhete",
                                 theme::kHeadingSize);
 
-    const char* names[] = {"JogoMegaSena", "JogoQuina", "JogoLotoFacil", "JogoLotoMania", "JogoDiadeSorte"};
-    const char* captions[] = {"Mega-Sena", "Quina", "LotoFácil", "LotoMania", "Dia de Sorte"};
     constexpr float kGameW = (kCardW - 4 * 6) / 5;
     for (std::size_t i = 0; i < 5; ++i) {
         const core::Chave jogo = core::JogosDeBilhete()[i];
-        t.Jogos[i] = &ui::Button(scene, names[i], &editor, {kMargin + i * (kGameW + 6), 132, kGameW, kRow}, captions[i],
+        const core::Modalidade& m = core::ModalidadeDe(jogo);
+        t.Jogos[i] = &ui::Button(scene, "Jogo" + std::string(m.Id), &editor,
+                                 {kMargin + i * (kGameW + 6), 132, kGameW, kRow}, std::string(m.Nome),
                                  [&page, jogo] { page.EscolherJogo(jogo); }, theme::kNeutralButton, std::nullopt,
                                  theme::kSmallSize - 2);
     }
@@ -216,15 +214,16 @@ void BuildCopy(Scene& scene, MeusBilhetes& page, MeusBilhetes::Tela& t) {
     ui::Label(scene, "CopiarTitulo", &bar, {40, 0, kCanvasWidth - 80, 120}, "Copiar um jogo salvo", theme::kHeadingSize);
     ui::Label(scene, "CopiarDica", &panel, {kMargin, 128, kCardW, 44}, "Um toque guarda o jogo como bilhete",
               theme::kSmallSize, theme::kTextMuted);
-    const char* names[] = {"CopiarMegaSenaAuto",  "CopiarMegaSenaGlobo",  "CopiarQuinaAuto",
-                           "CopiarQuinaGlobo",    "CopiarLotoFacilAuto",  "CopiarLotoFacilGlobo",
-                           "CopiarLotoManiaAuto", "CopiarLotoManiaGlobo", "CopiarDiadeSorteAuto",
-                           "CopiarDesdobramento1", "CopiarDesdobramento2", "CopiarDesdobramento3",
-                           "CopiarDesdobramento4", "CopiarDesdobramento5", "CopiarDesdobramento6"};
+    // "CopiarMegaSenaAuto", "CopiarMegaSenaGlobo", …, then "CopiarDesdobramento1" to 6.
+    std::vector<std::string> names;
+    for (const auto& [chave, modo] : results::ModosDeCopia())
+        names.push_back("Copiar" + std::string(core::ModalidadeDe(chave).Id) +
+                        (modo == core::Modo::Globo ? "Globo" : "Auto"));
+    for (int j = 1; names.size() < results::kFontesDeCopia; ++j) names.push_back("CopiarDesdobramento" + std::to_string(j));
     constexpr float kW = (kCardW - 10) / 2, kH = 100;
     for (int i = 0; i < results::kFontesDeCopia; ++i) {
         const float x = kMargin + (i % 2) * (kW + 10), y = 180 + (i / 2) * (kH + 8);
-        t.Copiar[static_cast<std::size_t>(i)] = &ui::Button(scene, names[i], &panel, {x, y, kW, kH}, "",
+        t.Copiar[static_cast<std::size_t>(i)] = &ui::Button(scene, names[static_cast<std::size_t>(i)], &panel, {x, y, kW, kH}, "",
                                                            [&page, i] { page.Copiar(i); }, theme::kSurfaceRaised,
                                                            theme::kText, theme::kSmallSize);
     }

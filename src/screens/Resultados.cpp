@@ -203,27 +203,17 @@ float SavedGame(Scene& scene, GameObject* parent, float y, const GameCard& g, Co
     return Close(card, top);
 }
 
-Color GameColor(core::Chave chave) {
-    switch (chave) {
-        case core::Chave::MegaSena:
-        case core::Chave::MegaSenaDesdobramento: return theme::kMegaSena;
-        case core::Chave::Quina: return theme::kQuina;
-        case core::Chave::LotoFacil: return theme::kLotoFacil;
-        case core::Chave::LotoMania: return theme::kLotoMania;
-        case core::Chave::DiadeSorte: return theme::kDiadeSorte;
-        case core::Chave::GloboGenerico: return theme::kGloboGenerico;
-    }
-    return theme::kAccent;
-}
+/// "Resultado Mega-Sena": the page's title.
+std::string Title(const core::Modalidade& mod) { return "Resultado " + std::string(mod.Nome); }
 
 /// Mega-Sena, Quina and LotoFácil: the automatic game, then the globe game.
 template <class Page>
-void BuildTwoGames(Scene& scene, const std::string& title) {
+void BuildTwoGames(Scene& scene) {
     auto& page = scene.Create("Resultados").AddComponent<Page>();
     const results::MembroResultados& m = page.Membro();
     const core::Modalidade& mod = core::ModalidadeDe(m.chave);
-    const Color color = GameColor(m.chave);
-    float y = DrawHeader(scene, mod, title, color, std::min(*mod.NumerosResultado, 8), false,
+    const Color color = mod.Cor;
+    float y = DrawHeader(scene, mod, Title(mod), color, std::min(*mod.NumerosResultado, 8), false,
                          [&page] { page.TentarNovamente(); });
     // Two rows of saved numbers, wide enough for each number's check mark.
     const Cells numbers{(m.rotulosJogo + 1) / 2, 40, theme::kSmallSize, theme::kSurfaceRaised, WidgetShape::Rounded,
@@ -236,22 +226,22 @@ void BuildTwoGames(Scene& scene, const std::string& title) {
                                   m.rotulosAcerto, hits, m.contaGlobo}, color);
 }
 
-void BuildMegaSena(Scene& scene) { BuildTwoGames<results::ResultadosMegaSenaJson>(scene, "Resultado Mega-Sena"); }
-void BuildQuina(Scene& scene) { BuildTwoGames<results::ResultadosQuinaJson>(scene, "Resultado Quina"); }
-void BuildLotoFacil(Scene& scene) { BuildTwoGames<results::ResultadosLotoFacilJson>(scene, "Resultado LotoFácil"); }
+void BuildMegaSena(Scene& scene) { BuildTwoGames<results::ResultadosMegaSenaJson>(scene); }
+void BuildQuina(Scene& scene) { BuildTwoGames<results::ResultadosQuinaJson>(scene); }
+void BuildLotoFacil(Scene& scene) { BuildTwoGames<results::ResultadosLotoFacilJson>(scene); }
 
 void BuildDiadeSorte(Scene& scene) {
     auto& page = scene.Create("Resultados").AddComponent<results::ResultadosDiadeSortelJson>();
     const results::MembroResultados& m = page.Membro();
     const core::Modalidade& mod = core::ModalidadeDe(m.chave);
-    float y = DrawHeader(scene, mod, "Resultado Dia de Sorte", theme::kDiadeSorte, 7, true,
+    float y = DrawHeader(scene, mod, Title(mod), mod.Cor, 7, true,
                          [&page] { page.TentarNovamente(); });
     SavedGame(scene, nullptr, y,
               {"Auto", "Seu jogo automático (os sete primeiros números)", m.prefixoAuto, m.rotulosJogo,
                {7, 48, theme::kBodySize, theme::kSurfaceRaised, WidgetShape::Rounded, theme::kText, true},
                "AcertoAuto", m.rotulosAcerto,
                {8, 48, theme::kBodySize, kHitChip}, m.contaAuto, "MeuJogoMes"},
-              theme::kDiadeSorte);
+              mod.Cor);
 }
 
 // LotoMania: 20 drawn numbers, games of up to 80; the globe game on a panel of its own over the
@@ -260,22 +250,22 @@ void BuildLotoMania(Scene& scene) {
     auto& page = scene.Create("Resultados").AddComponent<results::ResultadosLotoManiaJson>();
     const results::MembroResultados& m = page.Membro();
     const core::Modalidade& mod = core::ModalidadeDe(m.chave);
-    float y = DrawHeader(scene, mod, "Resultado LotoMania", theme::kLotoMania, 10, false,
+    float y = DrawHeader(scene, mod, Title(mod), mod.Cor, 10, false,
                          [&page] { page.TentarNovamente(); });
     const Cells numbers{10, 34, theme::kSmallSize, theme::kSurfaceRaised, WidgetShape::Rounded, theme::kText, true};
     const Cells hits{10, 34, theme::kSmallSize, kHitChip};
     const float top = y;
     y = SavedGame(scene, nullptr, y, {"Auto", "Seu jogo automático", m.prefixoAuto, m.rotulosJogo, numbers,
-                                      "AcertoAuto", m.rotulosAcerto, hits, m.contaAuto}, theme::kLotoMania);
+                                      "AcertoAuto", m.rotulosAcerto, hits, m.contaAuto}, mod.Cor);
     ui::Button(scene, "VerGlobo", nullptr, {kMargin, y, kCardW, ui::kTouchSize}, "Ver o jogo do globo",
-               [&page] { page.VerGlobo(); }, theme::kLotoMania, std::nullopt, theme::kButtonSize);
+               [&page] { page.VerGlobo(); }, mod.Cor, std::nullopt, theme::kButtonSize);
 
     // The panel covers the automatic game and the button; it starts hidden (the page hides it).
     GameObject& panel = ui::Panel(scene, "PainelGlobo", nullptr, {0, top - kGap, kCanvasWidth, scene.CanvasHeight() - top + kGap},
                                   theme::kBackground, WidgetShape::Rectangle);
     float inner = SavedGame(scene, &panel, kGap, {"Globo", "Seu jogo do globo", m.prefixoGlobo, m.rotulosJogo, numbers,
                                                   "AcertoGlobo", m.rotulosAcerto, hits, m.contaGlobo},
-                            theme::kLotoMania);
+                            mod.Cor);
     ui::Label(scene, "FecharGlobo", &panel, {kMargin, inner, kCardW, 40}, "Voltar fecha o jogo do globo",
               theme::kSmallSize, theme::kTextMuted);
 }
@@ -284,9 +274,9 @@ void BuildLotoMania(Scene& scene) {
 void BuildDesdobramento(Scene& scene) {
     auto& page = scene.Create("Resultados").AddComponent<results::ResultadosMegaSenaDesdobramentoJson>();
     const core::Modalidade& mod = core::ModalidadeDe(core::Chave::MegaSenaDesdobramento);
-    float y = DrawHeader(scene, mod, "Resultado Desdobramento", theme::kMegaSena, 6, false,
+    float y = DrawHeader(scene, mod, Title(mod), mod.Cor, 6, false,
                          [&page] { page.TentarNovamente(); });
-    GameObject& card = Card(scene, nullptr, "Jogos", y, "Seus seis jogos e os acertos de cada um", theme::kMegaSena);
+    GameObject& card = Card(scene, nullptr, "Jogos", y, "Seus seis jogos e os acertos de cada um", mod.Cor);
     constexpr int kGames = results::ResultadosMegaSenaDesdobramentoJson::kJogos;
     constexpr int kSize = results::ResultadosMegaSenaDesdobramentoJson::kNumeros;
     // Each game: its numbers (a drawn one green with a check under it) and hits in one row, and
@@ -374,28 +364,29 @@ void BuildLobby(Scene& scene) {
 
     ui::Label(scene, "Escolha", nullptr, {0, 136, kCanvasWidth, 40}, "Confira seus jogos com o último sorteio",
               theme::kSmallSize, theme::kTextMuted);
+    // Each button is captioned with its game's name, in its colour.
     struct Entry {
         const char* name;
-        const char* caption;
         void (results::ResultadosLobby::*operation)();
-        Color color;
+        core::Chave chave;
     };
     const Entry entries[] = {
-        {"ResultadosMegaSena", "Mega-Sena", &results::ResultadosLobby::ResultadosMegaSena, theme::kMegaSena},
-        {"ResultadosQuina", "Quina", &results::ResultadosLobby::ResultadosQuina, theme::kQuina},
-        {"ResultadosLotoFacil", "LotoFácil", &results::ResultadosLobby::ResultadosLotoFacil, theme::kLotoFacil},
-        {"ResultadoDiadeSorte", "Dia de Sorte", &results::ResultadosLobby::ResultadoDiadeSorte, theme::kDiadeSorte},
-        {"ResultadoLotoMania", "LotoMania", &results::ResultadosLobby::ResultadoLotoMania, theme::kLotoMania},
-        {"ResultadoMegaSenaDesdobramento", "Desdobramento", &results::ResultadosLobby::ResultadoMegaSenaDesdobramento,
-         theme::kMegaSena},
+        {"ResultadosMegaSena", &results::ResultadosLobby::ResultadosMegaSena, core::Chave::MegaSena},
+        {"ResultadosQuina", &results::ResultadosLobby::ResultadosQuina, core::Chave::Quina},
+        {"ResultadosLotoFacil", &results::ResultadosLobby::ResultadosLotoFacil, core::Chave::LotoFacil},
+        {"ResultadoDiadeSorte", &results::ResultadosLobby::ResultadoDiadeSorte, core::Chave::DiadeSorte},
+        {"ResultadoLotoMania", &results::ResultadosLobby::ResultadoLotoMania, core::Chave::LotoMania},
+        {"ResultadoMegaSenaDesdobramento", &results::ResultadosLobby::ResultadoMegaSenaDesdobramento,
+         core::Chave::MegaSenaDesdobramento},
     };
     constexpr float kButtonW = (kCardW - kGap) / 2, kButtonH = 92;
     for (int i = 0; i < 6; ++i) {
         const Entry& e = entries[i];
         const Rect rect{kMargin + (i % 2) * (kButtonW + kGap), 186 + (i / 2) * (kButtonH + kGap), kButtonW, kButtonH};
         auto op = e.operation;
-        ui::Button(scene, e.name, nullptr, rect, e.caption, [&lobby, op] { (lobby.*op)(); }, e.color, std::nullopt,
-                   theme::kButtonSize);
+        const core::Modalidade& game = core::ModalidadeDe(e.chave);
+        ui::Button(scene, e.name, nullptr, rect, std::string(game.Nome), [&lobby, op] { (lobby.*op)(); }, game.Cor,
+                   std::nullopt, theme::kButtonSize);
     }
 
     // One row under the games: the player's own tickets, checked with the money won, and the

@@ -21,20 +21,13 @@ namespace {
 using draw::SorteioAutomatico;
 
 struct Aparencia {
-    const char* titulo;
+    std::string titulo;
     Color cor;
 };
 
 Aparencia AparenciaDe(core::Chave chave) {
-    switch (chave) {
-        case core::Chave::MegaSena: return {"Mega-Sena", theme::kMegaSena};
-        case core::Chave::Quina: return {"Quina", theme::kQuina};
-        case core::Chave::LotoFacil: return {"LotoFácil", theme::kLotoFacil};
-        case core::Chave::LotoMania: return {"LotoMania", theme::kLotoMania};
-        case core::Chave::DiadeSorte: return {"Dia de Sorte", theme::kDiadeSorte};
-        default: break;
-    }
-    return {"Sorteio Automático", theme::kAccent};
+    const core::ModoJogo& modo = *core::ModoDe(chave, core::Modo::Automatico);
+    return {std::string(modo.Titulo), core::ModalidadeDe(chave).Cor};
 }
 
 // The screen's regions, top to bottom (canvas pixels). The cards are wide enough for a board
@@ -304,15 +297,13 @@ private:
     GameObject& aviso_;
 };
 
-/// Builds an automatic-draw screen around the member class `Membro`, held by an object named
+/// Builds an automatic-draw screen around the member class of `membro`, held by an object named
 /// after the class.
-template <class Membro>
-void ConstruirSorteio(Scene& scene, const char* nomeDoMembro) {
+void ConstruirSorteio(Scene& scene, const draw::MembroSorteio& membro) {
     ui::Background(scene);
 
-    GameObject& holder = scene.Create(nomeDoMembro);
-    auto& sorteio = holder.AddComponent<Membro>();
-    const draw::MembroSorteio& membro = sorteio.Membro();
+    GameObject& holder = scene.Create(std::string(membro.classe));
+    SorteioAutomatico& sorteio = membro.adicionar(holder);
     const Aparencia aparencia = AparenciaDe(membro.chave);
     AudioSource& som = holder.AddComponent<AudioSource>();
     sorteio.Source = &som;
@@ -396,20 +387,14 @@ void ConstruirSorteio(Scene& scene, const char* nomeDoMembro) {
 
 }  // namespace
 
-VARENDA_SCREEN("SorteioAutomaticoMega", [](Scene& s) {
-    ConstruirSorteio<draw::SorteioAutomaticoMegaSena2>(s, "SorteioAutomaticoMegaSena2");
-});
-VARENDA_SCREEN("SorteioAutomaticoQuina", [](Scene& s) {
-    ConstruirSorteio<draw::SorteioAutomaticoQuina2>(s, "SorteioAutomaticoQuina2");
-});
-VARENDA_SCREEN("SorteioAutomaticoLotoFacil", [](Scene& s) {
-    ConstruirSorteio<draw::SorteioAutomaticoLotoFacil2>(s, "SorteioAutomaticoLotoFacil2");
-});
-VARENDA_SCREEN("SorteioAutomaticoDiadeSorte", [](Scene& s) {
-    ConstruirSorteio<draw::SorteioAutomaticoDiadeSorte2>(s, "SorteioAutomaticoDiadeSorte2");
-});
-VARENDA_SCREEN("SorteioAutomaticoLotoMania", [](Scene& s) {
-    ConstruirSorteio<draw::SorteioAutoLotomania02>(s, "SorteioAutoLotomania02");
-});
+// One screen per automatic draw of the catalogue ("SorteioAutomaticoQuina"), each around its
+// member class.
+const bool kSorteiosRegistrados = [] {
+    bool todos = true;
+    for (const draw::MembroSorteio& membro : draw::MembrosSorteio())
+        todos &= ScreenRegistry::Add(std::string(core::ModoDe(membro.chave, core::Modo::Automatico)->Cena),
+                                     [&membro](Scene& s) { ConstruirSorteio(s, membro); });
+    return todos;
+}();
 
 }  // namespace varenda

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Catalogo.h"
 #include "platform/Math.h"
 
 namespace varenda::theme {
@@ -21,14 +22,14 @@ inline constexpr Color kAccent = Color::Hex(0xF2C230);
 inline constexpr Color kDanger = Color::Hex(0xC43C3C);
 inline constexpr Color kNeutralButton = Color::Hex(0x3A5078);
 
-// Each lottery's customary colour, deep enough where light text goes on it. The orange and the
-// gold are light: they carry dark text (see InkOn).
-inline constexpr Color kMegaSena = Color::Hex(0x1A7F57);
-inline constexpr Color kQuina = Color::Hex(0x4B2C9F);
-inline constexpr Color kLotoFacil = Color::Hex(0xB0208F);
-inline constexpr Color kLotoMania = Color::Hex(0xF78100);
-inline constexpr Color kDiadeSorte = Color::Hex(0xCB9B2B);
-inline constexpr Color kGloboGenerico = Color::Hex(0x2A70AD);
+// Each game's colour, as the catalogue gives it, for the screens that borrow one beyond the
+// game's own screens. The orange and the gold are light: they carry dark text (see InkOn).
+inline const Color kMegaSena = core::ModalidadeDe(core::Chave::MegaSena).Cor;
+inline const Color kQuina = core::ModalidadeDe(core::Chave::Quina).Cor;
+inline const Color kLotoFacil = core::ModalidadeDe(core::Chave::LotoFacil).Cor;
+inline const Color kLotoMania = core::ModalidadeDe(core::Chave::LotoMania).Cor;
+inline const Color kDiadeSorte = core::ModalidadeDe(core::Chave::DiadeSorte).Cor;
+inline const Color kGloboGenerico = core::ModalidadeDe(core::Chave::GloboGenerico).Cor;
 
 /// The least contrast of a text with what lies under it: 4.5 to 1, and 3 to 1 for text of
 /// kLargeText and more drawn bold.

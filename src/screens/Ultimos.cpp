@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "core/Catalogo.h"
 #include "platform/ScreenRegistry.h"
 #include "screens/Ui.h"
 #include "viewer/UltimosJogos.h"
@@ -75,7 +76,22 @@ GameObject& Card(Scene& scene, GameObject& page, const std::string& id, float y,
     return card;
 }
 
+/// A mode's card caption: "Mega-Sena — Automático", or the screen's title where the game kind
+/// has one mode only ("Dia de Sorte").
+std::string Caption(core::Chave chave, core::Modo modo) {
+    const core::Modalidade& m = core::ModalidadeDe(chave);
+    if (m.Modos.size() == 1) return std::string(m.Modos.front().Titulo);
+    return std::string(m.Nome) + (modo == core::Modo::Globo ? " — Globo" : " — Automático");
+}
+
+/// The colour of a game kind's cards.
+Color Cor(core::Chave chave) { return core::ModalidadeDe(chave).Cor; }
+
 float Bottom(const GameObject& card) { return card.GetWidget().rect.y + card.GetWidget().rect.h + kCardGap; }
+
+using enum core::Chave;
+constexpr core::Modo Auto = core::Modo::Automatico, Globo = core::Modo::Globo,
+                     Desdobramento = core::Modo::Desdobramento;
 
 void BuildLoterias(Scene& scene, GameObject& page, UltimosJogos& u) {
     const Grid row15{15, 36, theme::kBodySize};
@@ -84,38 +100,39 @@ void BuildLoterias(Scene& scene, GameObject& page, UltimosJogos& u) {
         return [prefix, digits](int k) { return LabelName(prefix, k, digits); };
     };
     float y = 0;
-    y = Bottom(Card(scene, page, "MegaAuto", y, "Mega-Sena — Automático", theme::kMegaSena, row15, u.MA, named("MA", 2)));
-    y = Bottom(Card(scene, page, "MegaGlobo", y, "Mega-Sena — Globo", theme::kMegaSena, row15, u.MG, named("MG", 2)));
-    y = Bottom(Card(scene, page, "QuinaAuto", y, "Quina — Automático", theme::kQuina, row15, u.QA, named("QA", 2)));
-    y = Bottom(Card(scene, page, "QuinaGlobo", y, "Quina — Globo", theme::kQuina, row15, u.QG, named("QG", 2)));
-    y = Bottom(Card(scene, page, "LotoFacilAuto", y, "LotoFácil — Automático", theme::kLotoFacil, row18, u.LFG,
+    y = Bottom(Card(scene, page, "MegaAuto", y, Caption(MegaSena, Auto), Cor(MegaSena), row15, u.MA, named("MA", 2)));
+    y = Bottom(Card(scene, page, "MegaGlobo", y, Caption(MegaSena, Globo), Cor(MegaSena), row15, u.MG, named("MG", 2)));
+    y = Bottom(Card(scene, page, "QuinaAuto", y, Caption(Quina, Auto), Cor(Quina), row15, u.QA, named("QA", 2)));
+    y = Bottom(Card(scene, page, "QuinaGlobo", y, Caption(Quina, Globo), Cor(Quina), row15, u.QG, named("QG", 2)));
+    y = Bottom(Card(scene, page, "LotoFacilAuto", y, Caption(LotoFacil, Auto), Cor(LotoFacil), row18, u.LFG,
                     named("LFG", 2)));
-    y = Bottom(Card(scene, page, "LotoFacilGlobo", y, "LotoFácil — Globo", theme::kLotoFacil, row18, u.LFGG,
+    y = Bottom(Card(scene, page, "LotoFacilGlobo", y, Caption(LotoFacil, Globo), Cor(LotoFacil), row18, u.LFGG,
                     named("LFGG", 2)));
 
-    GameObject& dia = Card(scene, page, "DiadeSorte", y, "Dia de Sorte", theme::kDiadeSorte, row15, u.DDS,
+    GameObject& dia = Card(scene, page, "DiadeSorte", y, Caption(DiadeSorte, Auto), Cor(DiadeSorte), row15, u.DDS,
                            named("DDS", 2));
     GameObject* band = dia.FindChild("FaixaDiadeSorte");
-    const Color ink = theme::InkOn(theme::kDiadeSorte);
+    const Color ink = theme::InkOn(Cor(DiadeSorte));
     ui::Label(scene, "RotuloMes", band, {kCardW - 300, 0, 180, kBandH}, "Mês da Sorte:", theme::kSmallSize, ink,
               TextAlign::Right);
     u.Mes = &ui::Label(scene, "Mes", band, {kCardW - 110, 0, 96, kBandH}, "", theme::kSmallSize, ink, TextAlign::Left);
     y = Bottom(dia);
 
     // Two games of six to a row, in the order they were drawn.
-    Card(scene, page, "MegaDesdobramento", y, "Desdobramento Mega-Sena", theme::kMegaSena,
+    Card(scene, page, "MegaDesdobramento", y, Caption(MegaSenaDesdobramento, Desdobramento),
+         Cor(MegaSenaDesdobramento),
          {12, 36, theme::kBodySize, 6}, u.TMSD, named("TMSD", 1));
 }
 
 void BuildLotoManiaGenerico(Scene& scene, GameObject& page, UltimosJogos& u) {
     const Grid tens{10, 28, theme::kSmallSize};
     float y = 0;
-    y = Bottom(Card(scene, page, "LotoManiaGlobo", y, "LotoMania — Globo", theme::kLotoMania, tens, u.TLMG,
+    y = Bottom(Card(scene, page, "LotoManiaGlobo", y, Caption(LotoMania, Globo), Cor(LotoMania), tens, u.TLMG,
                     [](int k) { return LabelName("TLMG", k, 1); }));
-    y = Bottom(Card(scene, page, "LotoManiaAuto", y, "LotoMania — Automático", theme::kLotoMania, tens, u.TLMA,
+    y = Bottom(Card(scene, page, "LotoManiaAuto", y, Caption(LotoMania, Auto), Cor(LotoMania), tens, u.TLMA,
                     [](int k) { return LabelName("TLMA", k, 1); }));
     // The generic globe's 100th number has the label GG00.
-    Card(scene, page, "GloboGenerico", y, "Globo Genérico", theme::kGloboGenerico,
+    Card(scene, page, "GloboGenerico", y, Caption(GloboGenerico, Globo), Cor(GloboGenerico),
                                {10, 30, theme::kSmallSize}, u.GG,
                                [](int k) { return k == 100 ? std::string("GG00") : LabelName("GG", k, 1); });
     // Its labels show the stored texts, and nothing until a game is read.
@@ -138,11 +155,11 @@ public:
     }
 };
 
+/// A button to a results screen, captioned with its game's name, in its colour.
 struct ResultButton {
     const char* name;
-    const char* caption;
     void (UltimosJogos::*operation)();
-    Color color;
+    core::Chave chave;
 };
 
 void BuildUltimos(Scene& scene) {
@@ -195,13 +212,12 @@ void BuildUltimos(Scene& scene) {
               "Conferir com o resultado oficial",
               theme::kSmallSize, theme::kTextMuted);
     const ResultButton buttons[] = {
-        {"ResultadosMegaSena", "Mega-Sena", &UltimosJogos::ResultadosMegaSena, theme::kMegaSena},
-        {"ResultadosQuina", "Quina", &UltimosJogos::ResultadosQuina, theme::kQuina},
-        {"ResultadoLotoFacil", "LotoFácil", &UltimosJogos::ResultadoLotoFacil, theme::kLotoFacil},
-        {"ResultadoDiadeSorte", "Dia de Sorte", &UltimosJogos::ResultadoDiadeSorte, theme::kDiadeSorte},
-        {"ResultadoLotoMania", "LotoMania", &UltimosJogos::ResultadoLotoMania, theme::kLotoMania},
-        {"ResultadomegaSenaDesdobramento", "Desdobramento", &UltimosJogos::ResultadomegaSenaDesdobramento,
-         theme::kMegaSena},
+        {"ResultadosMegaSena", &UltimosJogos::ResultadosMegaSena, MegaSena},
+        {"ResultadosQuina", &UltimosJogos::ResultadosQuina, Quina},
+        {"ResultadoLotoFacil", &UltimosJogos::ResultadoLotoFacil, LotoFacil},
+        {"ResultadoDiadeSorte", &UltimosJogos::ResultadoDiadeSorte, DiadeSorte},
+        {"ResultadoLotoMania", &UltimosJogos::ResultadoLotoMania, LotoMania},
+        {"ResultadomegaSenaDesdobramento", &UltimosJogos::ResultadomegaSenaDesdobramento, MegaSenaDesdobramento},
     };
     constexpr float kButtonW = 220, kButtonH = ui::kTouchSize, kGap = 10;
     for (int i = 0; i < 6; ++i) {
@@ -209,7 +225,8 @@ void BuildUltimos(Scene& scene) {
         const Rect rect{kCardX + (i % 3) * (kButtonW + kGap), resultsTop + (i / 3) * (kButtonH + kGap), kButtonW,
                         kButtonH};
         auto op = b.operation;
-        ui::Button(scene, b.name, nullptr, rect, b.caption, [&u, op] { (u.*op)(); }, b.color, std::nullopt, 28);
+        ui::Button(scene, b.name, nullptr, rect, std::string(core::ModalidadeDe(b.chave).Nome), [&u, op] { (u.*op)(); },
+                   Cor(b.chave), std::nullopt, 28);
     }
 }
 

@@ -16,21 +16,24 @@ namespace {
 
 using fechamento::JogoFechamento;
 
-// The hits that pay a prize in each game, from the fewest.
+// The hits that pay a prize in each game, from the fewest: its catalogue tiers that count hits
+// (not Dia de Sorte's month).
 struct Faixas {
     int menor;
     int maior;
 };
 
 Faixas FaixasDe(core::Chave jogo) {
-    switch (jogo) {
-        case core::Chave::MegaSena: return {4, 6};
-        case core::Chave::Quina: return {2, 5};
-        case core::Chave::LotoFacil: return {11, 15};
-        case core::Chave::DiadeSorte: return {4, 7};
-        default: break;
+    const std::optional<core::Operador>& o = core::ModalidadeDe(jogo).operador;
+    Faixas f{0, 0};
+    bool alguma = false;
+    for (const core::FaixaPremio& faixa : o ? o->faixas : std::span<const core::FaixaPremio>{}) {
+        if (faixa.acertos <= 0) continue;
+        f = alguma ? Faixas{std::min(f.menor, faixa.acertos), std::max(f.maior, faixa.acertos)}
+                   : Faixas{faixa.acertos, faixa.acertos};
+        alguma = true;
     }
-    return {1, 1};
+    return alguma ? f : Faixas{1, 1};
 }
 
 void Mostrar(GameObject* objeto, bool mostrar) {
@@ -59,28 +62,12 @@ std::vector<OpcaoGarantia> OpcoesDeGarantia(const JogoFechamento& jogo, int nume
 }
 
 std::string TextoDaGarantia(core::Chave jogo, OpcaoGarantia opcao) {
-    std::string premio;
-    bool masculino = false;
-    switch (jogo) {
-        case core::Chave::MegaSena:
-        case core::Chave::Quina: {
-            static const char* const kNomes[] = {"", "", "Duque", "Terno", "Quadra", "Quina", "Sena"};
-            premio = kNomes[std::clamp(opcao.acertos, 0, 6)];
-            masculino = opcao.acertos <= 3;
-            break;
-        }
-        case core::Chave::LotoFacil:
-            premio = std::to_string(opcao.acertos) + " pontos";
-            masculino = true;
-            break;
-        default:
-            premio = std::to_string(opcao.acertos) + " acertos";
-            masculino = true;
-            break;
-    }
-    const bool plural = jogo == core::Chave::LotoFacil || jogo == core::Chave::DiadeSorte;
-    const char* garantida = plural ? " garantidos" : masculino ? " garantido" : " garantida";
-    return premio + garantida + " se acertar " + std::to_string(opcao.condicao) + " dos seus números";
+    // The tier's own words ("Quadra garantida"), as the catalogue gives them.
+    std::string premio = std::to_string(opcao.acertos) + " acertos garantidos";
+    if (const std::optional<core::Operador>& o = core::ModalidadeDe(jogo).operador)
+        for (const core::FaixaPremio& faixa : o->faixas)
+            if (faixa.acertos == opcao.acertos && !faixa.garantida.empty()) premio = faixa.garantida;
+    return premio + " se acertar " + std::to_string(opcao.condicao) + " dos seus números";
 }
 
 Color Fechamentos::Cor() const {

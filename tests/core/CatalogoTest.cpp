@@ -1,7 +1,14 @@
 // The catalogue: every game kind and mode with its constants, and the two number forms.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "core/Catalogo.h"
 
@@ -143,6 +150,136 @@ TEST(Catalogo, BetPricesAndTheSettingThatChangesThem) {
         SCOPED_TRACE(r.ajustes);
         EXPECT_EQ(PrecoAposta(r.chave, r.ajustes), r.centavos);
     }
+}
+
+TEST(Catalogo, EachGameKindsNamesColourAndOperator) {
+    struct Row {
+        Chave chave;
+        const char* nome;
+        const char* id;
+        unsigned cor;
+        const char* operador;  // none for the app's own games
+        const char* servico;
+        TamanhoAposta aposta;
+    };
+    const Row rows[] = {
+        {Chave::MegaSena, "Mega-Sena", "MegaSena", 0x1A7F57, "MEGA_SENA", "megasena", {6, 20, 6}},
+        {Chave::Quina, "Quina", "Quina", 0x4B2C9F, "QUINA", "quina", {5, 15, 5}},
+        {Chave::LotoFacil, "LotoFácil", "LotoFacil", 0xB0208F, "LOTOFACIL", "lotofacil", {15, 20, 15}},
+        {Chave::LotoMania, "LotoMania", "LotoMania", 0xF78100, "LOTOMANIA", "lotomania", {50, 50, 50}},
+        {Chave::DiadeSorte, "Dia de Sorte", "DiadeSorte", 0xCB9B2B, "DIA_DE_SORTE", "diadesorte", {7, 15, 7}},
+        {Chave::GloboGenerico, "Globo Genérico", "GloboGenerico", 0x2A70AD, nullptr, nullptr, {}},
+        {Chave::MegaSenaDesdobramento, "Desdobramento", "MegaSenaDesdobramento", 0x1A7F57, nullptr, nullptr, {}},
+    };
+    for (const Row& r : rows) {
+        const Modalidade& g = ModalidadeDe(r.chave);
+        SCOPED_TRACE(r.id);
+        EXPECT_EQ(g.Nome, r.nome);
+        EXPECT_EQ(g.Id, r.id);
+        EXPECT_EQ(g.Cor, Color::Hex(r.cor));
+        ASSERT_EQ(g.operador.has_value(), r.operador != nullptr);
+        if (!r.operador) continue;
+        EXPECT_EQ(g.operador->nome, r.operador);
+        EXPECT_EQ(g.operador->servico, r.servico);
+        EXPECT_EQ(g.operador->aposta.minimo, r.aposta.minimo);
+        EXPECT_EQ(g.operador->aposta.maximo, r.aposta.maximo);
+        EXPECT_EQ(g.operador->aposta.simples, r.aposta.simples);
+    }
+}
+
+// The globes' pace and the names of their drawn-ball slots, which the counters, the screens'
+// checks and the fairness audit find the drawn numbers by.
+TEST(Catalogo, EveryGlobeHasItsPaceAndOneNamedSlotPerNumberItCanDraw) {
+    struct Row {
+        Chave chave;
+        double pausa;
+        // Slot 1, slot 3 and the last slot, each with its label.
+        const char *primeira, *terceira, *ultima, *textoPrimeira, *textoUltima;
+    };
+    const Row rows[] = {
+        {Chave::MegaSena, 0.5, "One", "Tree", "Fifteen", "OneText", "FifteenText"},
+        {Chave::Quina, 0.3, "One", "Tree", "Fifteen", "OneText", "FifteenText"},
+        {Chave::LotoFacil, 0.3, "N01", "N03", "N18", "T1", "T18"},
+        {Chave::LotoMania, 0.3, "zero", "dois", "setenta9", "zeroText", "setenta9Text"},
+        {Chave::GloboGenerico, 0.3, "zero", "dois", "noventa9", "zeroText", "noventa9Text"},
+    };
+    for (const Row& r : rows) {
+        const ModoJogo& m = *ModoDe(r.chave, Modo::Globo);
+        SCOPED_TRACE(m.Cena);
+        EXPECT_EQ(m.PausaSpawn, r.pausa);
+        const CasasGlobo c = CasasDe(m);
+        ASSERT_EQ(c.casas.size(), static_cast<std::size_t>(m.TamanhoMaximo));
+        ASSERT_EQ(c.textos.size(), c.casas.size());
+        EXPECT_EQ(c.casas[0], r.primeira);
+        EXPECT_EQ(c.casas[2], r.terceira);
+        EXPECT_EQ(c.casas.back(), r.ultima);
+        EXPECT_EQ(c.textos[0], r.textoPrimeira);
+        EXPECT_EQ(c.textos.back(), r.textoUltima);
+        EXPECT_EQ(std::set<std::string>(c.casas.begin(), c.casas.end()).size(), c.casas.size()) << "a slot name twice";
+    }
+    for (const Modalidade& g : Modalidades())
+        for (const ModoJogo& m : g.Modos)
+            if (m.modo != Modo::Globo) {
+                EXPECT_EQ(m.PausaSpawn, std::nullopt) << m.Cena;
+                EXPECT_TRUE(CasasDe(m).casas.empty()) << m.Cena;
+            }
+}
+
+// What `varenda --catalogue` prints: the catalogue itself, row for row, as one JSON document.
+TEST(Catalogo, TheBinaryPrintsTheWholeCatalogueAsJson) {
+    std::string texto;
+    FILE* p = popen((std::string("'") + VARENDA_BINARY + "' --catalogue").c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::array<char, 4096> buf{};
+    while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) texto.append(buf.data(), n);
+    const int status = pclose(p);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(texto, CatalogoJson());
+
+    const nlohmann::json doc = nlohmann::json::parse(texto, nullptr, false);
+    ASSERT_FALSE(doc.is_discarded()) << texto;
+    const nlohmann::json& lista = doc["modalidades"];
+    ASSERT_EQ(lista.size(), Modalidades().size());
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        const Modalidade& g = Modalidades()[i];
+        const nlohmann::json& j = lista[i];
+        SCOPED_TRACE(std::string(g.Id));
+        EXPECT_EQ(j["Chave"], std::string(g.Id));  // each key is its game kind's run-together name
+        EXPECT_EQ(j["Nome"], std::string(g.Nome));
+        char cor[8];
+        std::snprintf(cor, sizeof cor, "#%02X%02X%02X", static_cast<int>(std::lround(g.Cor.r * 255)),
+                      static_cast<int>(std::lround(g.Cor.g * 255)), static_cast<int>(std::lround(g.Cor.b * 255)));
+        EXPECT_EQ(j["Cor"], cor);
+        EXPECT_EQ(j["MenorNumero"], g.MenorNumero);
+        EXPECT_EQ(j["MaiorNumero"], g.MaiorNumero);
+        EXPECT_EQ(j["BolasNoGlobo"].is_null(), !g.BolasNoGlobo);
+        if (g.BolasNoGlobo) {
+            EXPECT_EQ(j["BolasNoGlobo"]["maximo"], g.BolasNoGlobo->maximo);
+        }
+        EXPECT_EQ(j["CaminhoResultado"].is_null(), !g.CaminhoResultado);
+        EXPECT_EQ(j["meses"].size(), g.meses.size());
+        EXPECT_EQ(j["Operador"].is_null(), !g.operador);
+        ASSERT_EQ(j["Modos"].size(), g.Modos.size());
+        for (std::size_t k = 0; k < g.Modos.size(); ++k) {
+            const ModoJogo& m = g.Modos[k];
+            const nlohmann::json& jm = j["Modos"][k];
+            EXPECT_EQ(jm["Cena"], std::string(m.Cena));
+            EXPECT_EQ(jm["Arquivo"], std::string(m.Arquivo));
+            EXPECT_EQ(jm["JogoNome"], std::string(m.JogoNome));
+            EXPECT_EQ(jm["TamanhoMinimo"], m.TamanhoMinimo);
+            EXPECT_EQ(jm["TamanhoInicial"], m.TamanhoInicial);
+            EXPECT_EQ(jm["TamanhoMaximo"], m.TamanhoMaximo);
+            EXPECT_EQ(jm["PausaSpawn"].is_null(), !m.PausaSpawn);
+            if (m.PausaSpawn) {
+                EXPECT_EQ(jm["PausaSpawn"].get<double>(), *m.PausaSpawn);
+            }
+            EXPECT_EQ(jm["TextosCasas"].get<std::vector<std::string>>(), CasasDe(m).textos);
+        }
+    }
+    EXPECT_EQ(lista[4]["meses"][11], "DEZ");
+    EXPECT_EQ(lista[1]["Modos"][0]["ControleTamanho"], "Botoes");
+    EXPECT_EQ(lista[5]["Modos"][0]["ControleTamanho"], "BolasEscolhidas");
 }
 
 }  // namespace

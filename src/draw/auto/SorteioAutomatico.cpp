@@ -15,12 +15,22 @@ namespace {
 
 using core::Chave;
 
+template <class Membro>
+SorteioAutomatico& Adicionar(GameObject& objeto) {
+    return objeto.AddComponent<Membro>();
+}
+
 constexpr std::array<MembroSorteio, 5> kMembros{{
-    {Chave::MegaSena, 15, OrdemPool::Crescente, RotuloMarcas::Contagem, ""},
-    {Chave::Quina, 15, OrdemPool::Crescente, RotuloMarcas::Contagem, ""},
-    {Chave::LotoFacil, 18, OrdemPool::Crescente, RotuloMarcas::Contagem, ""},
-    {Chave::LotoMania, 50, OrdemPool::ZeroPorUltimo, RotuloMarcas::ContagemDeMinimo, "zero"},
-    {Chave::DiadeSorte, 15, OrdemPool::Crescente, RotuloMarcas::Contagem, ""},
+    {Chave::MegaSena, 15, OrdemPool::Crescente, RotuloMarcas::Contagem, "", "SorteioAutomaticoMegaSena2",
+     &Adicionar<SorteioAutomaticoMegaSena2>},
+    {Chave::Quina, 15, OrdemPool::Crescente, RotuloMarcas::Contagem, "", "SorteioAutomaticoQuina2",
+     &Adicionar<SorteioAutomaticoQuina2>},
+    {Chave::LotoFacil, 18, OrdemPool::Crescente, RotuloMarcas::Contagem, "", "SorteioAutomaticoLotoFacil2",
+     &Adicionar<SorteioAutomaticoLotoFacil2>},
+    {Chave::LotoMania, 50, OrdemPool::ZeroPorUltimo, RotuloMarcas::ContagemDeMinimo, "zero", "SorteioAutoLotomania02",
+     &Adicionar<SorteioAutoLotomania02>},
+    {Chave::DiadeSorte, 15, OrdemPool::Crescente, RotuloMarcas::Contagem, "", "SorteioAutomaticoDiadeSorte2",
+     &Adicionar<SorteioAutomaticoDiadeSorte2>},
 }};
 
 /// The draws know a mark only by its colour: exactly opaque green.

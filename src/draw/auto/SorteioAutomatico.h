@@ -33,6 +33,8 @@ enum class RotuloMarcas {
     ContagemDeMinimo,  // "12 / 50"
 };
 
+class SorteioAutomatico;
+
 /// What sets one member of the family apart beyond its catalogue row.
 struct MembroSorteio {
     core::Chave chave;
@@ -42,6 +44,10 @@ struct MembroSorteio {
     RotuloMarcas rotulo;
     /// The line logged between adding 1 to 99 and adding 0 to the pool; empty for none.
     std::string_view linhaAntesDoZero;
+    /// The member class's name ("SorteioAutomaticoQuina2"), which the screen gives the draw's
+    /// object, and how the screen adds the member class to it.
+    std::string_view classe;
+    SorteioAutomatico& (*adicionar)(GameObject& objeto);
 };
 
 /// The five members, in catalogue order.

@@ -16,51 +16,26 @@ namespace {
 
 using core::Chave;
 
-std::vector<std::string> ComSufixo(const std::vector<std::string>& nomes, std::string_view sufixo) {
-    std::vector<std::string> out;
-    for (const auto& n : nomes) out.push_back(n + std::string(sufixo));
-    return out;
+// The slot names of a game's globe, as the catalogue gives them.
+const core::CasasGlobo& Casas(Chave chave) {
+    static const std::array<core::CasasGlobo, 7> kCasas = [] {
+        std::array<core::CasasGlobo, 7> todas;
+        for (const core::Modalidade& g : core::Modalidades())
+            if (const core::ModoJogo* globo = core::ModoDe(g.chave, core::Modo::Globo))
+                todas[static_cast<std::size_t>(g.chave)] = core::CasasDe(*globo);
+        return todas;
+    }();
+    return kCasas[static_cast<std::size_t>(chave)];
 }
 
-const std::vector<std::string> kCasasQuinze{"One",   "Two",    "Tree",   "Four",     "Five",
-                                            "Six",   "Seven",  "Eight",  "Nine",     "Ten",
-                                            "Eleven", "Twelve", "Thirteen", "Fourteen", "Fifteen"};
-const std::vector<std::string> kTextosQuinze = ComSufixo(kCasasQuinze, "Text");
-
-std::vector<std::string> Numerados(std::string_view prefixo, int ate, bool doisDigitos) {
-    std::vector<std::string> out;
-    for (int i = 1; i <= ate; ++i) out.push_back(std::string(prefixo) + (doisDigitos ? core::DoisDigitos(i) : std::to_string(i)));
-    return out;
-}
-const std::vector<std::string> kCasasLotoFacil = Numerados("N", 18, true);
-const std::vector<std::string> kTextosLotoFacil = Numerados("T", 18, false);
-
-// Slot k is named with the Portuguese word for k - 1: "zero" ... "dezenove", then "vinte",
-// "vinte1" ... "vinte9", and so on (LotoMania to "setenta9", the generic globe to "noventa9").
-std::vector<std::string> CasasPorExtenso(std::size_t quantas) {
-    std::vector<std::string> out{"zero",  "um",     "dois",   "tres",     "quatro",  "cinco",     "seis",
-                                 "sete",  "oito",   "nove",   "dez",      "onze",    "doze",      "treze",
-                                 "quatorze", "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
-    for (const char* dezena : {"vinte", "trinta", "quarenta", "cinquenta", "sessenta", "setenta", "oitenta", "noventa"}) {
-        out.emplace_back(dezena);
-        for (int u = 1; u <= 9; ++u) out.push_back(dezena + std::to_string(u));
-    }
-    out.resize(quantas);
-    return out;
-}
-const std::vector<std::string> kCasasLotoMania = CasasPorExtenso(80);
-const std::vector<std::string> kTextosLotoMania = ComSufixo(kCasasLotoMania, "Text");
-const std::vector<std::string> kCasasGenerico = CasasPorExtenso(100);
-const std::vector<std::string> kTextosGenerico = ComSufixo(kCasasGenerico, "Text");
-
-const MembroContador kMegaSena{Chave::MegaSena, kCasasQuinze, kTextosQuinze, false, true};
-const MembroContador kQuina{Chave::Quina, kCasasQuinze, kTextosQuinze, true, false};
-const MembroContador kLotoFacil{Chave::LotoFacil, kCasasLotoFacil, kTextosLotoFacil, true, false};
-const MembroContador kLotoMania{Chave::LotoMania, kCasasLotoMania, kTextosLotoMania, true, false};
+const MembroContador kMegaSena{Chave::MegaSena, Casas(Chave::MegaSena).casas, Casas(Chave::MegaSena).textos, false, true};
+const MembroContador kQuina{Chave::Quina, Casas(Chave::Quina).casas, Casas(Chave::Quina).textos, true, false};
+const MembroContador kLotoFacil{Chave::LotoFacil, Casas(Chave::LotoFacil).casas, Casas(Chave::LotoFacil).textos, true, false};
+const MembroContador kLotoMania{Chave::LotoMania, Casas(Chave::LotoMania).casas, Casas(Chave::LotoMania).textos, true, false};
 // The generic globe records a ball once: one recorded twice would complete the draw with a
 // duplicate saved and a ball still in the globe. Its pick-count buttons are LotoMania's, and the
 // next frame undoes them.
-const MembroContador kGloboGenerico{Chave::GloboGenerico, kCasasGenerico, kTextosGenerico, true, false, true, 50, 80};
+const MembroContador kGloboGenerico{Chave::GloboGenerico, Casas(Chave::GloboGenerico).casas, Casas(Chave::GloboGenerico).textos, true, false, true, 50, 80};
 
 void Mostrar(GameObject* objeto, bool mostrar) {
     if (objeto) objeto->SetActive(mostrar);

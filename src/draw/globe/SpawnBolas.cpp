@@ -13,10 +13,10 @@ namespace {
 
 using core::Chave;
 
-const MembroSpawn kMegaSena{Chave::MegaSena, 0.5, 60, "Chamou"};
-const MembroSpawn kQuina{Chave::Quina, 0.3, std::nullopt, "Chamou Quina"};
-const MembroSpawn kLotoFacil{Chave::LotoFacil, 0.3, std::nullopt, ""};
-const MembroSpawn kLotoMania{Chave::LotoMania, 0.3, std::nullopt, "Loto Mania"};
+const MembroSpawn kMegaSena{Chave::MegaSena, 60, "Chamou"};
+const MembroSpawn kQuina{Chave::Quina, std::nullopt, "Chamou Quina"};
+const MembroSpawn kLotoFacil{Chave::LotoFacil, std::nullopt, ""};
+const MembroSpawn kLotoMania{Chave::LotoMania, std::nullopt, "Loto Mania"};
 
 }  // namespace
 
@@ -55,13 +55,14 @@ Vec3 SpawnadorBolas::PontoDaBola() const {
 }
 
 Routine SpawnadorBolas::AtualizarListagem() {
+    const double pausa = *core::ModoDe(membro_.chave, core::Modo::Globo)->PausaSpawn;
     // The count is read again before each ball: the generic globe's list is the user's.
     while (indice_ < ContagemSpawn()) {
         // The first fast ball leaves the last slow one a whole turn of the points to fall clear,
         // whichever point it takes.
         const bool primeiraRapida = acelerado_ && rapidas_ == 0 && indice_ > 0;
         const double pontos = static_cast<double>(std::max<std::size_t>(1, PontosRapidos.size()));
-        co_await WaitSeconds{!acelerado_ ? membro_.pausa : primeiraRapida ? PausaRapida * pontos : PausaRapida};
+        co_await WaitSeconds{!acelerado_ ? pausa : primeiraRapida ? PausaRapida * pontos : PausaRapida};
         const std::vector<GameObject*>& fila = Fila();
         GameObject* molde = indice_ < static_cast<int>(fila.size()) ? fila[static_cast<std::size_t>(indice_)] : nullptr;
         if (!molde) {

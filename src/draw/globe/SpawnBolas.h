@@ -19,8 +19,6 @@ namespace varenda::globe {
 /// What differs between the spawners of the games.
 struct MembroSpawn {
     core::Chave chave;
-    /// Seconds between two balls. Usually 0.3.
-    double pausa;
     /// Balls spawned whatever the length of the template list; nothing to spawn the whole list.
     std::optional<int> contagemFixa;
     /// Written to the debug log when the spawner starts; empty for none.

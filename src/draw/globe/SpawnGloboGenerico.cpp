@@ -10,7 +10,7 @@
 namespace varenda::globe {
 namespace {
 
-const MembroSpawn kGloboGenerico{core::Chave::GloboGenerico, 0.3, std::nullopt, "Globo Generico"};
+const MembroSpawn kGloboGenerico{core::Chave::GloboGenerico, std::nullopt, "Globo Generico"};
 
 }  // namespace
 

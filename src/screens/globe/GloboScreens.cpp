@@ -191,33 +191,39 @@ Contador& Contar(Scene& scene, Globo& g, Color cor, const Layout& layout, const 
     return contador;
 }
 
+/// The globe of a game kind under its catalogue title, in its colour.
+Globo MontarGloboDe(Scene& scene, Chave chave, const Layout& layout) {
+    return MontarGlobo(scene, chave, std::string(core::ModoDe(chave, core::Modo::Globo)->Titulo),
+                       core::ModalidadeDe(chave).Cor, layout);
+}
+
 template <class Spawner, class Carga, class Contador>
-Contador& MontarComBotoes(Scene& scene, Chave chave, const char* titulo, Color cor, const Layout& layout,
-                          const char* rotuloSorteados) {
-    Globo g = MontarGlobo(scene, chave, titulo, cor, layout);
+Contador& MontarComBotoes(Scene& scene, Chave chave, const Layout& layout, const char* rotuloSorteados) {
+    const Color cor = core::ModalidadeDe(chave).Cor;
+    Globo g = MontarGloboDe(scene, chave, layout);
     Encher<Spawner, Carga>(scene, g, layout);
     return Contar<Contador>(scene, g, cor, layout, rotuloSorteados);
 }
 
 void MegaSenaGlobo(Scene& scene) {
     MontarComBotoes<globe::SpawnBolas, globe::CargaBolas, globe::ComputarBolasSorteadas>(
-        scene, Chave::MegaSena, "Globo Mega-Sena", theme::kMegaSena, NaTela(scene, kLayoutPadrao), "JaSorteados");
+        scene, Chave::MegaSena, NaTela(scene, kLayoutPadrao), "JaSorteados");
 }
 
 void QuinaGlobo(Scene& scene) {
     MontarComBotoes<globe::SpawnBolasQuina, globe::CargaBolasQuina, globe::ComputarBolasSorteadasQuina>(
-        scene, Chave::Quina, "Globo Quina", theme::kQuina, NaTela(scene, kLayoutPadrao), "SorteadosTx");
+        scene, Chave::Quina, NaTela(scene, kLayoutPadrao), "SorteadosTx");
 }
 
 void LotoManiaGlobo(Scene& scene) {
     MontarComBotoes<globe::SpawnBolasLotoMania, globe::CargaBolasLotoMania, globe::ComputarBolasSorteadasLotoMania>(
-        scene, Chave::LotoMania, "Globo LotoMania", theme::kLotoMania, NaTela(scene, kLayoutLotoMania), "JaSorteados");
+        scene, Chave::LotoMania, NaTela(scene, kLayoutLotoMania), "JaSorteados");
 }
 
 void LotoFacilGlobo(Scene& scene) {
     const Layout layout = NaTela(scene, kLayoutLotoFacil);
-    const Color cor = theme::kLotoFacil;
-    Globo g = MontarGlobo(scene, Chave::LotoFacil, "Globo LotoFácil", cor, layout);
+    const Color cor = core::ModalidadeDe(Chave::LotoFacil).Cor;
+    Globo g = MontarGloboDe(scene, Chave::LotoFacil, layout);
     Encher<globe::SpawnBolasLotoFacil, globe::CargaBolasLotoFacil>(scene, g, layout);
     auto& contador = g.contagem->AddComponent<globe::ComputarBolasLotoFacil>();
     contador.Controles = g.controles;
@@ -301,8 +307,8 @@ void MontarQuadro(Scene& scene, globe::SpawnGloboGenerico& spawn, Color cor) {
 
 void GloboGenerico(Scene& scene) {
     const Layout layout = NaTela(scene, kLayoutGenerico);
-    const Color cor = theme::kGloboGenerico;
-    Globo g = MontarGlobo(scene, Chave::GloboGenerico, "Globo Genérico", cor, layout);
+    const Color cor = core::ModalidadeDe(Chave::GloboGenerico).Cor;
+    Globo g = MontarGloboDe(scene, Chave::GloboGenerico, layout);
     // The templates in the board's order: 01 ... 99, then 00.
     std::rotate(g.moldes.begin(), g.moldes.begin() + 1, g.moldes.end());
     auto& spawn = Encher<globe::SpawnGloboGenerico, globe::CargaGloboDaSorteGenerico>(scene, g, layout);

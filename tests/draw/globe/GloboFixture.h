@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "core/Catalogo.h"
 #include "draw/globe/CargaBolas.h"
 #include "draw/globe/ComputarBolasSorteadas.h"
 #include "draw/globe/GloboController.h"
@@ -38,10 +41,18 @@ struct GloboNaTela {
         return noTambor || naCalha;
     }
 
+    /// The catalogue's globe mode of this screen.
+    const core::ModoJogo& ModoNaTela() {
+        for (const core::Modalidade& g : core::Modalidades())
+            if (const core::ModoJogo* m = core::ModoDe(g.chave, core::Modo::Globo); m && m->Cena == app.scene().Name())
+                return *m;
+        ADD_FAILURE() << app.scene().Name() << " is no globe screen of the catalogue";
+        return *core::ModoDe(core::Chave::MegaSena, core::Modo::Globo);
+    }
+
     /// Lets the spawner drop every ball and the loader close the lid.
     void Encher() {
-        double pausa = app.scene().Name() == "MegaSenaGlobo" ? 0.5 : 0.3;
-        app.Wait(carga().Total() * pausa + 3.0);
+        app.Wait(carga().Total() * *ModoNaTela().PausaSpawn + 3.0);
     }
 
     /// Spins the globe at its current speed until it stops by itself; the frames it turned.
