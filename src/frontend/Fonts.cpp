@@ -25,9 +25,9 @@ constexpr float kRegularSizes[] = {24, 32, 44};
 constexpr float kBoldSizes[] = {32, 44, 64, 96};
 
 // Latin-1 carries every Portuguese letter; then dashes, quotes, "…" and "•", "€", arrows, the
-// minus sign, shapes such as "▶" and "●", and check marks.
+// minus sign, shapes such as "▶" and "●", and the check and cross marks ("✓", "✗").
 constexpr ImWchar kRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x2030, 0x203A, 0x20AC, 0x20AC, 0x2190, 0x2199,
-                               0x2212, 0x2212, 0x25A0, 0x25CF, 0x2713, 0x2714, 0};
+                               0x2212, 0x2212, 0x25A0, 0x25CF, 0x2713, 0x2717, 0};
 
 // The icons buttons carry (Icons.cpp), from Material Icons: pairs of first and last code point.
 constexpr ImWchar kIconRanges[] = {0xE01F, 0xE01F, 0xE042, 0xE044, 0xE0B6, 0xE0B6, 0xE158, 0xE158, 0xE3EC, 0xE3EC,

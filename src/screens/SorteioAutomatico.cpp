@@ -211,7 +211,8 @@ GameObject& ConstruirBolas(Scene& scene, SorteioAutomatico& sorteio, const draw:
                                      WidgetShape::Circle);
         Widget& w = bola.GetWidget();
         w.textColor = theme::InkOn(cor);
-        w.fontSize = std::round(grade.altura * 0.42f);
+        // Never under the small size, even on the fifty balls of LotoMania.
+        w.fontSize = std::max(theme::kSmallSize, std::round(grade.altura * 0.42f));
         ui::Label(scene, Indexado("Bolas", i + 1) + "Numero", &bola, {0, 0, grade.largura, grade.altura}, "",
                   w.fontSize, w.textColor);
         sorteio.Bolas.push_back(&bola);
@@ -233,6 +234,15 @@ GameObject& ConstruirBolas(Scene& scene, SorteioAutomatico& sorteio, const draw:
     emOrdem.SetActive(false);
     area.AddComponent<PainelEmOrdem>(sorteio, emOrdem, texto);
     return dica;
+}
+
+/// A key that its toggle marks is drawn in the game's colour with a check; the mark the draw
+/// reads stays the toggle's own colour.
+void Marcar(GameObject& botao, const draw::SelecionarNumeros& selecao, const draw::MembroSorteio& membro) {
+    Widget& w = botao.GetWidget();
+    w.markedFill = AparenciaDe(membro.chave).cor;
+    w.markedWhen = selecao.Selecionado;
+    w.markedInk = theme::InkOn(*w.markedFill);
 }
 
 void ConstruirCartela(Scene& scene, SorteioAutomatico& sorteio, const draw::MembroSorteio& membro, Rect onde) {
@@ -267,7 +277,7 @@ void ConstruirCartela(Scene& scene, SorteioAutomatico& sorteio, const draw::Memb
         const int numero = modalidade.MenorNumero + i;
         GameObject& botao = ui::Button(scene, Indexado("ListaBotoes", i + 1), &cartela, grade(i, w),
                                        core::DoisDigitos(numero), nullptr, Color::White(), theme::kDarkText, fonte);
-        botao.AddComponent<draw::SelecionarNumeros>();
+        Marcar(botao, botao.AddComponent<draw::SelecionarNumeros>(), membro);
         sorteio.ListaBotoes.push_back(&botao);
     }
 
@@ -282,7 +292,7 @@ void ConstruirCartela(Scene& scene, SorteioAutomatico& sorteio, const draw::Memb
             GameObject& botao = ui::Button(scene, Indexado("ListaBtnMeses", i + 1), &cartela, gradeMeses(i, w),
                                            std::string(meses[static_cast<std::size_t>(i)]), nullptr, Color::White(),
                                            theme::kDarkText, theme::kSmallSize + 4);
-            botao.AddComponent<draw::SelecionarNumeros>();
+            Marcar(botao, botao.AddComponent<draw::SelecionarNumeros>(), membro);
             sorteio.ListaBtnMeses.push_back(&botao);
         }
     }

@@ -79,7 +79,7 @@ float Bottom(const GameObject& card) { return card.GetWidget().rect.y + card.Get
 
 void BuildLoterias(Scene& scene, GameObject& page, UltimosJogos& u) {
     const Grid row15{15, 36, theme::kBodySize};
-    const Grid row18{18, 36, 26};
+    const Grid row18{18, 36, theme::kSmallSize};
     auto named = [](const char* prefix, int digits) {
         return [prefix, digits](int k) { return LabelName(prefix, k, digits); };
     };
@@ -97,9 +97,11 @@ void BuildLoterias(Scene& scene, GameObject& page, UltimosJogos& u) {
                            named("DDS", 2));
     GameObject* band = dia.FindChild("FaixaDiadeSorte");
     const Color ink = theme::InkOn(theme::kDiadeSorte);
-    ui::Label(scene, "RotuloMes", band, {kCardW - 300, 0, 180, kBandH}, "Mês da Sorte:", theme::kSmallSize, ink,
+    // As the caption, a little taller than the band so that the small size fits whole.
+    ui::Label(scene, "RotuloMes", band, {kCardW - 320, -3, 200, kBandH + 6}, "Mês da Sorte:", theme::kSmallSize, ink,
               TextAlign::Right);
-    u.Mes = &ui::Label(scene, "Mes", band, {kCardW - 110, 0, 96, kBandH}, "", theme::kSmallSize, ink, TextAlign::Left);
+    u.Mes = &ui::Label(scene, "Mes", band, {kCardW - 110, -3, 96, kBandH + 6}, "", theme::kSmallSize, ink,
+                       TextAlign::Left);
     y = Bottom(dia);
 
     // Two games of six to a row, in the order they were drawn.
@@ -107,17 +109,28 @@ void BuildLoterias(Scene& scene, GameObject& page, UltimosJogos& u) {
          {12, 36, theme::kBodySize, 6}, u.TMSD, named("TMSD", 1));
 }
 
+/// The height of a card of `count` numbers in `grid`, as Card lays it out.
+float CardHeight(int count, const Grid& grid) {
+    return kBandH + 4 + static_cast<float>((count + grid.columns - 1) / grid.columns) * grid.rowHeight + kPad;
+}
+
 void BuildLotoManiaGenerico(Scene& scene, GameObject& page, UltimosJogos& u) {
-    const Grid tens{10, 28, theme::kSmallSize};
+    // A row as tall as a line of the small size, so that no number shrinks below it.
+    const float rowHeight = std::ceil(theme::kSmallSize * 1.15f);
+    const Grid tens{10, rowHeight, theme::kSmallSize};
     float y = 0;
     y = Bottom(Card(scene, page, "LotoManiaGlobo", y, "LotoMania — Globo", theme::kLotoMania, tens, u.TLMG,
                     [](int k) { return LabelName("TLMG", k, 1); }));
     y = Bottom(Card(scene, page, "LotoManiaAuto", y, "LotoMania — Automático", theme::kLotoMania, tens, u.TLMA,
                     [](int k) { return LabelName("TLMA", k, 1); }));
-    // The generic globe's 100th number has the label GG00.
-    Card(scene, page, "GloboGenerico", y, "Globo Genérico", theme::kGloboGenerico,
-                               {10, 30, theme::kSmallSize}, u.GG,
-                               [](int k) { return k == 100 ? std::string("GG00") : LabelName("GG", k, 1); });
+    // The generic globe's hundred places in tens where the page is tall enough, else in as many
+    // columns as the rows that fit need (up to fifteen, whose cells still hold "00").
+    const float room = page.GetWidget().rect.h - y;
+    Grid generic{10, rowHeight, theme::kSmallSize};
+    while (generic.columns < 15 && CardHeight(100, generic) > room) ++generic.columns;
+    // The 100th number has the label GG00.
+    Card(scene, page, "GloboGenerico", y, "Globo Genérico", theme::kGloboGenerico, generic, u.GG,
+         [](int k) { return k == 100 ? std::string("GG00") : LabelName("GG", k, 1); });
     // Its labels show the stored texts, and nothing until a game is read.
     for (GameObject* label : u.GG) label->SetText("");
 }
@@ -171,10 +184,11 @@ void BuildUltimos(Scene& scene) {
 
     GameObject* tabLoterias =
         &ui::Button(scene, "MostrarLoterias", nullptr, {kCardX, kTabsTop, 334, ui::kTouchSize}, "Loterias", nullptr,
-                    theme::kAccent, std::nullopt, 26);
+                    theme::kAccent, std::nullopt, theme::kSmallSize);
     GameObject* tabOutros = &ui::Button(scene, "MostrarLotoManiaGenerico", nullptr,
                                         {kCanvasWidth - kCardX - 334, kTabsTop, 334, ui::kTouchSize},
-                                        "LotoMania e Genérico", nullptr, theme::kNeutralButton, std::nullopt, 26);
+                                        "LotoMania e Genérico", nullptr, theme::kNeutralButton, std::nullopt,
+                                        theme::kSmallSize);
     // The handlers keep the tab and page objects, which live as long as the screen.
     GameObject* pages[] = {&loterias, &outros};
     GameObject* tabs[] = {tabLoterias, tabOutros};

@@ -639,7 +639,8 @@ void MontarCasas(Scene& scene, globe::ContadorSorteados& contador, Color cor, co
         float y = layout.yCasas + (k / layout.colunas) * passoY;
         GameObject& casa = ui::Image(scene, nomes[k], nullptr, {x, y, layout.casa, layout.casa}, cor, WidgetShape::Circle);
         GameObject& texto = ui::Label(scene, textos[k], &casa, {0, 0, layout.casa, layout.casa}, "",
-                                      std::min(theme::kBodySize, layout.casa * 0.55f), theme::InkOn(cor));
+                                      std::clamp(layout.casa * 0.55f, theme::kSmallSize, theme::kBodySize),
+                                      theme::InkOn(cor));
         casa.SetActive(false);
         contador.Casas[k] = &casa;
         contador.CasasTexto[k] = &texto;

@@ -53,10 +53,11 @@ constexpr Layout Empilhar(int colunas, float casa, int linhas) {
 // Fifteen or eighteen slots: a tall 3D view and two rows of slots.
 constexpr Layout kLayoutPadrao = Empilhar(8, 62, 2);
 constexpr Layout kLayoutLotoFacil = Empilhar(9, 62, 2);
-// Eighty slots: a shorter view and eight rows of ten.
-constexpr Layout kLayoutLotoMania = Empilhar(10, 34, 8);
-// A hundred slots: ten rows of ten under a shorter view.
-constexpr Layout kLayoutGenerico = Empilhar(10, 34, 10);
+// Eighty slots: a shorter view and six rows of fourteen, each slot wide enough for two digits
+// at the small size.
+constexpr Layout kLayoutLotoMania = Empilhar(14, 46, 6);
+// A hundred slots: eight rows of fourteen under a shorter view.
+constexpr Layout kLayoutGenerico = Empilhar(14, 46, 8);
 
 // "Pular": shown while balls are still coming at their own pace; a press drops the rest fast.
 class PularEnchimento : public Component {
@@ -277,6 +278,8 @@ void MontarQuadro(Scene& scene, globe::SpawnGloboGenerico& spawn, Color cor) {
         spawn.Btn[static_cast<std::size_t>(i)] =
             &ui::Button(scene, "Btn" + doisDigitos, &quadro, onde, doisDigitos, [&spawn, numero] { spawn.Bt(numero); },
                         spawn.Selecionado, theme::kDarkText, 28);
+        Widget& tecla = spawn.Btn[static_cast<std::size_t>(i)]->GetWidget();
+        tecla.markedFill = cor, tecla.markedWhen = spawn.Selecionado, tecla.markedInk = theme::InkOn(cor);
     }
     const float yBotoes = kTopo + 10 * kPasso + 12;
     ui::Button(scene, "TodosOsNumeros", &quadro, {12, yBotoes, kLargura / 2 - 18, ui::kTouchSize}, "Todos",
