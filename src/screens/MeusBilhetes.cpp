@@ -200,9 +200,10 @@ void BuildEditor(Scene& scene, MeusBilhetes& page, MeusBilhetes::Tela& t) {
     t.ConcursoBilhete = &field;
     ui::Label(scene, "RotuloConcursos", &row, {330, 0, 110, kRow}, "Seguidos", theme::kSmallSize, theme::kTextMuted,
               TextAlign::Right);
-    ui::Button(scene, "MenosConcursos", &row, {450, 0, kRow, kRow}, "−", [&page] { page.MenosConcursos(); });
+    ui::StepButton(scene, "MenosConcursos", &row, {450, 0, kRow, kRow}, false, [&page] { page.MenosConcursos(); });
     t.ConcursosTx = &ui::Label(scene, "ConcursosTx", &row, {450 + kRow, 0, 74, kRow}, "1", theme::kButtonSize);
-    ui::Button(scene, "MaisConcursos", &row, {450 + kRow + 74, 0, kRow, kRow}, "+", [&page] { page.MaisConcursos(); });
+    ui::StepButton(scene, "MaisConcursos", &row, {450 + kRow + 74, 0, kRow, kRow}, true,
+                   [&page] { page.MaisConcursos(); }, theme::kAccent);
 
     ui::Button(scene, "CancelarBilhete", &editor, {kMargin, 1160, (kCardW - 20) / 2, kRow}, "Cancelar",
                [&page] { page.CancelarBilhete(); }, theme::kNeutralButton);

@@ -112,17 +112,12 @@ void ConstruirTamanho(Scene& scene, SorteioAutomatico& sorteio, Color cor, Rect 
             const float topo = (h - kLado) / 2;
             ui::Label(scene, "TamanhoLegenda", &cartao, {28, 0, 340, h}, "Quantidade de números", 28, theme::kText,
                       TextAlign::Left);
-            GameObject& menos = ui::Button(scene, "DiminuirNumeros", &cartao, {w - 16 - 3 * kLado - 22, topo, kLado,
-                kLado},
-                                           "-", [&sorteio] { sorteio.DiminuirNumeros(); }, theme::kNeutralButton,
-                                           std::nullopt, theme::kHeadingSize);
-            menos.GetWidget().shape = WidgetShape::Circle;
+            ui::StepButton(scene, "DiminuirNumeros", &cartao, {w - 16 - 3 * kLado - 22, topo, kLado, kLado}, false,
+                           [&sorteio] { sorteio.DiminuirNumeros(); });
             sorteio.NBolasTx = &ui::Label(scene, "NBolasTx", &cartao, {w - 16 - 2 * kLado - 22, 0, kLado + 22, h},
                                           core::DoisDigitos(sorteio.NBolas), 60, theme::kAccent);
-            GameObject& mais = ui::Button(scene, "AumentarNumeros", &cartao, {w - 16 - kLado, topo, kLado, kLado}, "+",
-                                          [&sorteio] { sorteio.AumentarNumeros(); }, cor, std::nullopt,
-                                          theme::kHeadingSize);
-            mais.GetWidget().shape = WidgetShape::Circle;
+            ui::StepButton(scene, "AumentarNumeros", &cartao, {w - 16 - kLado, topo, kLado, kLado}, true,
+                           [&sorteio] { sorteio.AumentarNumeros(); }, cor);
             break;
         }
         case core::ControleTamanho::Slider: {

@@ -95,12 +95,11 @@ void BuildLoterias(Scene& scene, GameObject& page, UltimosJogos& u) {
 
     GameObject& dia = Card(scene, page, "DiadeSorte", y, "Dia de Sorte", theme::kDiadeSorte, row15, u.DDS,
                            named("DDS", 2));
-    GameObject* band = dia.FindChild("FaixaDiadeSorte");
     const Color ink = theme::InkOn(theme::kDiadeSorte);
-    // As the caption, a little taller than the band so that the small size fits whole.
-    ui::Label(scene, "RotuloMes", band, {kCardW - 320, -3, 200, kBandH + 6}, "Mês da Sorte:", theme::kSmallSize, ink,
+    // On the card, a little taller than the band, so that the small size fits whole.
+    ui::Label(scene, "RotuloMes", &dia, {kCardW - 320, 0, 200, kBandH + 3}, "Mês da Sorte:", theme::kSmallSize, ink,
               TextAlign::Right);
-    u.Mes = &ui::Label(scene, "Mes", band, {kCardW - 110, -3, 96, kBandH + 6}, "", theme::kSmallSize, ink,
+    u.Mes = &ui::Label(scene, "Mes", &dia, {kCardW - 110, 0, 96, kBandH + 3}, "", theme::kSmallSize, ink,
                        TextAlign::Left);
     y = Bottom(dia);
 

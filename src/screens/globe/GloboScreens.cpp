@@ -15,6 +15,7 @@
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/ScreenRegistry.h"
+#include "screens/Celebracao.h"
 #include "screens/Ui.h"
 #include "screens/globe/Globo.h"
 
@@ -153,16 +154,16 @@ Spawner& Encher(Scene& scene, Globo& g, const Layout& layout) {
 }
 
 // The pick-count row: "−" and "+" in the group botesAumentarDiminuir, N shown between them.
-void EscolhaPorBotoes(Scene& scene, globe::ContadorComBotoes& contador, const Layout& layout) {
+void EscolhaPorBotoes(Scene& scene, globe::ContadorComBotoes& contador, const Layout& layout, Color cor) {
     const float y = layout.yEscolha;
     constexpr float kLado = ui::kTouchSize;
     ui::Label(scene, "NumerosRotulo", nullptr, {10, y, 150, kLado}, "Números:", theme::kSmallSize, theme::kTextMuted,
               TextAlign::Right);
     GameObject& grupo = ui::Panel(scene, "botesAumentarDiminuir", nullptr, {168, y, 300, kLado}, Color::Clear());
-    ui::Button(scene, "DiminuirNumeros", &grupo, {0, 0, kLado, kLado}, "−",
-               [&contador] { contador.DiminuirNumeros(); });
-    ui::Button(scene, "AumentarNumeros", &grupo, {300 - kLado, 0, kLado, kLado}, "+",
-               [&contador] { contador.AumentarNumeros(); });
+    ui::StepButton(scene, "DiminuirNumeros", &grupo, {0, 0, kLado, kLado}, false,
+                   [&contador] { contador.DiminuirNumeros(); });
+    ui::StepButton(scene, "AumentarNumeros", &grupo, {300 - kLado, 0, kLado, kLado}, true,
+                   [&contador] { contador.AumentarNumeros(); }, cor);
     contador.botesAumentarDiminuir = &grupo;
     contador.NBolasTx = &ui::Label(scene, "NBolasTx", nullptr, {168 + kLado, y, 300 - 2 * kLado, kLado},
                                    std::to_string(contador.NBolas), theme::kHeadingSize);
@@ -175,7 +176,7 @@ Contador& Contar(Scene& scene, Globo& g, Color cor, const Layout& layout, const 
     auto& contador = g.contagem->AddComponent<Contador>();
     contador.Controles = g.controles;
     contador.JaSorteados = &MontarSorteados(scene, rotuloSorteados, layout);
-    EscolhaPorBotoes(scene, contador, layout);
+    EscolhaPorBotoes(scene, contador, layout, cor);
     MontarCasas(scene, contador, cor, layout);
     MontarBolasNoTambor(scene, g, contador, layout);
     return contador;
@@ -291,6 +292,63 @@ void MontarQuadro(Scene& scene, globe::SpawnGloboGenerico& spawn, Color cor) {
                                      "Colocar no globo", [&spawn] { spawn.AdicionarBolas(); }, cor);
 }
 
+// The generic globe's screen laid out for the balls chosen on its board: as many slots as can
+// be drawn, in rows of their own size, and the 3D view taller by the rows it no longer needs, so
+// that a globe of eight balls is not drawn in the layout of a hundred. The drum itself, and so
+// its physics, is the same whatever the count; a hundred balls keep kLayoutGenerico exactly.
+Layout LayoutDoGenerico(int bolas) {
+    if (bolas <= 16) return Empilhar(8, 62, std::max(1, (bolas + 7) / 8));
+    if (bolas <= 40) return Empilhar(10, 56, (bolas + 9) / 10);
+    return Empilhar(kLayoutGenerico.colunas, kLayoutGenerico.casa, (bolas + 13) / 14);
+}
+
+class AjustarAoEscolhido : public Component {
+public:
+    const globe::ContadorSorteados* Contador = nullptr;
+    Celebracao* Festa = nullptr;
+
+    void Update() override {
+        const int bolas = globe::SpawnGloboGenerico::ComunicarBolas;
+        if (bolas <= 0 || bolas == aplicado_) return;
+        aplicado_ = bolas;
+        Aplicar(LayoutDoGenerico(bolas));
+    }
+
+private:
+    void Mover(const char* nome, float y) {
+        if (GameObject* o = scene().Find(nome)) o->GetWidget().rect.y = y;
+    }
+    void Aplicar(const Layout& l) {
+        scene().camera.viewport = l.vista;
+        Mover("Controles", l.yControles);
+        Mover("Reset", l.yControles + 30);
+        Mover("Pular", l.yControles + 30);
+        for (const char* nome : {"NumerosRotulo", "botesAumentarDiminuir", "NBolasTx", "JaSorteadosRotulo", "JaSorteados"})
+            Mover(nome, l.yEscolha);
+        Mover("DicaFaixa", l.vista.y + l.vista.h * 0.74f);
+        if (GameObject* salvo = scene().Find("JogoSalvo")) {
+            Rect& r = salvo->GetWidget().rect;
+            r = {r.x, l.vista.y + 92, r.w, l.vista.h * 0.735f - 92};
+            if (GameObject* texto = scene().Find("JogoSalvoTexto")) texto->GetWidget().rect.h = r.h - 8;
+        }
+        if (Festa) Festa->Area = l.vista;
+        const float passoX = (kCanvasWidth - 20) / static_cast<float>(l.colunas);
+        const float fonte = std::clamp(l.casa * 0.55f, theme::kSmallSize, theme::kBodySize);
+        for (std::size_t k = 0; k < Contador->Casas.size(); ++k) {
+            GameObject* casa = Contador->Casas[k];
+            if (!casa) continue;
+            const float x = 10 + static_cast<float>(k % static_cast<std::size_t>(l.colunas)) * passoX + (passoX - l.casa) / 2;
+            const float y = l.yCasas + static_cast<float>(k / static_cast<std::size_t>(l.colunas)) * (l.casa + 6);
+            casa->GetWidget().rect = {x, y, l.casa, l.casa};
+            if (GameObject* texto = Contador->CasasTexto[k]) {
+                texto->GetWidget().rect = {0, 0, l.casa, l.casa};
+                texto->GetWidget().fontSize = fonte;
+            }
+        }
+    }
+    int aplicado_ = 0;
+};
+
 void GloboGenerico(Scene& scene) {
     const Layout& layout = kLayoutGenerico;
     const Color cor = theme::kGloboGenerico;
@@ -298,7 +356,11 @@ void GloboGenerico(Scene& scene) {
     // The templates in the board's order: 01 ... 99, then 00.
     std::rotate(g.moldes.begin(), g.moldes.begin() + 1, g.moldes.end());
     auto& spawn = Encher<globe::SpawnGloboGenerico, globe::CargaGloboDaSorteGenerico>(scene, g, layout);
-    Contar<globe::ComputarBolasSorteadasGenerico>(scene, g, cor, layout, "JaSorteados");
+    auto& contador = Contar<globe::ComputarBolasSorteadasGenerico>(scene, g, cor, layout, "JaSorteados");
+    auto& ajuste = scene.Create("AjustarAoEscolhido").AddComponent<AjustarAoEscolhido>();
+    ajuste.Contador = &contador;
+    for (const auto& o : scene.Objects())
+        if (auto* festa = o->GetComponent<Celebracao>()) ajuste.Festa = festa;
     scene.Create("TotalEscolhido").AddComponent<TotalEscolhido>().Rotulo = scene.Find("ContadorTotal");
     MontarQuadro(scene, spawn, cor);
 }
