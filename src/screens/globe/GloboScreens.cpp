@@ -4,6 +4,7 @@
 // the user picks its balls among 00 to 99.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "draw/globe/CargaBolas.h"
@@ -319,7 +320,15 @@ private:
         if (GameObject* o = scene().Find(nome)) o->GetWidget().rect.y = y;
     }
     void Aplicar(const Layout& l) {
-        scene().camera.viewport = l.vista;
+        // A taller view at the same angle would enlarge the whole scene and cut the tray at the
+        // sides: the drum grows by at most kAumento, the angle opening to show the rest.
+        Camera& camera = scene().camera;
+        if (!alturaInicial_) alturaInicial_ = camera.viewport.h, anguloInicial_ = camera.fovDegrees;
+        const float alto = l.vista.h / alturaInicial_;
+        const float aumento = std::min(alto, kAumento);
+        const float meio = std::tan(anguloInicial_ * 0.5f * kGrausParaRadianos) * alto / aumento;
+        camera.fovDegrees = alto == 1 ? anguloInicial_ : 2 * std::atan(meio) / kGrausParaRadianos;
+        camera.viewport = l.vista;
         Mover("Controles", l.yControles);
         Mover("Reset", l.yControles + 30);
         Mover("Pular", l.yControles + 30);
@@ -346,7 +355,10 @@ private:
             }
         }
     }
+    static constexpr float kAumento = 1.65f;
+    static constexpr float kGrausParaRadianos = 3.14159265f / 180;
     int aplicado_ = 0;
+    float alturaInicial_ = 0, anguloInicial_ = 0;
 };
 
 void GloboGenerico(Scene& scene) {

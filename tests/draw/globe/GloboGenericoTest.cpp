@@ -140,9 +140,11 @@ TEST(GloboGenericoQuadro, EachNamedOperationFlipsItsOwnNumber) {
 // canvas, the slots under the pick-count row and that row under the controls.
 TEST(GloboGenericoQuadro, TheScreenIsLaidOutForTheBallsChosen) {
     Rect hundred;
+    float angle = 0;
     {
         Generico g;
         hundred = g.app.scene().camera.viewport;
+        angle = g.app.scene().camera.fovDegrees;
     }
     float previous = 1e9f;
     for (int chosen : {8, 30, 100}) {
@@ -153,7 +155,10 @@ TEST(GloboGenericoQuadro, TheScreenIsLaidOutForTheBallsChosen) {
         const Rect view = g.app.scene().camera.viewport;
         EXPECT_LT(view.h, previous) << chosen;
         previous = view.h;
-        if (chosen == 100) EXPECT_EQ(view, hundred);
+        // A hundred balls see the drum as the screen opens; fewer see it larger, but never so
+        // large that the tray's sides leave the view.
+        if (chosen == 100) EXPECT_EQ(view, hundred), EXPECT_EQ(g.app.scene().camera.fovDegrees, angle);
+        else EXPECT_GT(g.app.scene().camera.fovDegrees, angle) << chosen;
         const Rect controls = g.app.Find("Controles").CanvasRect();
         const Rect row = g.app.Find("botesAumentarDiminuir").CanvasRect();
         EXPECT_LE(view.y + view.h, controls.y) << chosen;
