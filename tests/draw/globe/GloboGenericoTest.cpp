@@ -157,8 +157,12 @@ TEST(GloboGenericoQuadro, TheScreenIsLaidOutForTheBallsChosen) {
         previous = view.h;
         // A hundred balls see the drum as the screen opens; fewer see it larger, but never so
         // large that the tray's sides leave the view.
-        if (chosen == 100) EXPECT_EQ(view, hundred), EXPECT_EQ(g.app.scene().camera.fovDegrees, angle);
-        else EXPECT_GT(g.app.scene().camera.fovDegrees, angle) << chosen;
+        if (chosen == 100) {
+            EXPECT_EQ(view, hundred);
+            EXPECT_EQ(g.app.scene().camera.fovDegrees, angle);
+        } else {
+            EXPECT_GT(g.app.scene().camera.fovDegrees, angle) << chosen;
+        }
         const Rect controls = g.app.Find("Controles").CanvasRect();
         const Rect row = g.app.Find("botesAumentarDiminuir").CanvasRect();
         EXPECT_LE(view.y + view.h, controls.y) << chosen;
