@@ -1,7 +1,10 @@
 """Pictures of the web build as a phone's browser shows it (412 × 915 CSS pixels at density 2,
-touch): the menu, the filled Mega-Sena globe, a finished globe draw and an automatic draw.
+touch, or another phone's size): the menu, the filled Mega-Sena globe, a finished globe draw and
+an automatic draw.
 
-    python3 bench/web/screenshots.py FOLDER      (after scripts/build-web)
+    python3 bench/web/screenshots.py FOLDER [WIDTHxHEIGHT[@DENSITY]]      (after scripts/build-web)
+
+    python3 bench/web/screenshots.py shots 915x412@2.625      (a phone turned sideways)
 """
 
 import base64
@@ -15,16 +18,25 @@ from browser import Browser, Server  # noqa: E402
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         raise SystemExit(__doc__)
     folder = sys.argv[1]
+    width, height, density = 412, 915, 2.0
+    if len(sys.argv) == 3:
+        size, _, ratio = sys.argv[2].partition("@")
+        try:
+            width, height = (int(n) for n in size.split("x"))
+            density = float(ratio) if ratio else density
+        except ValueError:
+            raise SystemExit(__doc__)
     os.makedirs(folder, exist_ok=True)
     results = tempfile.mkdtemp(prefix="varenda-shots-")
     os.chmod(results, 0o755)
     server = Server(results, HERE)
-    browser = Browser(412, 915)
+    browser = Browser(width, height)
     try:
-        browser.send("Emulation.setDeviceMetricsOverride", width=412, height=915, deviceScaleFactor=2, mobile=True)
+        browser.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=density,
+                     mobile=True)
         browser.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         browser.open(server.base + "?script=scripts/capturas.script&seed=11")
         browser.wait_for("window.varenda.driver.done", timeout=180, what="the pictures")

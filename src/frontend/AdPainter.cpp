@@ -16,6 +16,13 @@
 namespace varenda::frontend {
 namespace {
 
+// The smallest text an ad draws (unit: canvas pixel): 12 CSS pixels on a phone 412 pixels wide,
+// whose canvas is drawn at 412/720 of its size.
+constexpr float kSmallestText = 22;
+
+// The tag is as wide as its word at the smallest size, with a little room each side.
+constexpr float kTagW = 104, kTagH = 32;
+
 ImU32 U32(Color c, float alpha = 1) { return ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, c.a * alpha}); }
 
 enum class Align { Left, Center };
@@ -47,20 +54,29 @@ void Text(const Fonts& fonts, ImDrawList& list, Rect r, const std::string& text,
     }
 }
 
+/// The size, from `size` down to `least`, at which `text` in bold keeps to one line `width` wide.
+float OneLineSize(const Fonts& fonts, const std::string& text, float size, float least, float width) {
+    ImFont* font = fonts.Pick(FontWeight::Bold, size);
+    if (!font) return size;
+    const float w = font->CalcTextSizeA(size, 1e6f, 0, text.c_str()).x;
+    return w <= width ? size : std::max(least, size * width / w);
+}
+
 /// A filled button with a centred caption; true when a press goes down on it.
-bool ActionButton(const Fonts& fonts, ImDrawList& list, Rect r, const std::string& caption, float size, Color fill,
-                  Color text) {
+bool ActionButton(const Fonts& fonts, ImDrawList& list, Rect r, const std::string& caption, float size, float least,
+                  Color fill, Color text) {
     const ImGuiIO& io = ImGui::GetIO();
     const bool over = r.Contains(io.MousePos.x, io.MousePos.y);
     list.AddRectFilled({r.x, r.y}, {r.x + r.w, r.y + r.h}, U32(over ? Color{fill.r * 0.85f, fill.g * 0.85f, fill.b * 0.85f, 1} : fill),
                        r.h * 0.25f);
-    Text(fonts, list, r, caption, size, text, true, Align::Center);
+    Text(fonts, list, r, caption, OneLineSize(fonts, caption, size, least, r.w - r.h * 0.4f), text, true, Align::Center);
     return over && io.MouseClicked[0];
 }
 
 void Tag(const Fonts& fonts, ImDrawList& list, float x, float y, float s) {
-    list.AddRectFilled({x, y}, {x + 66 * s, y + 26 * s}, U32(Color::Hex(0xF2C230)), 4 * s);
-    Text(fonts, list, {x, y, 66 * s, 26 * s}, "Anúncio", 16 * s, Color::Hex(0x101820), true, Align::Center);
+    list.AddRectFilled({x, y}, {x + kTagW * s, y + kTagH * s}, U32(Color::Hex(0xF2C230)), 4 * s);
+    Text(fonts, list, {x, y, kTagW * s, kTagH * s}, "Anúncio", kSmallestText * s, Color::Hex(0x101820), true,
+         Align::Center);
 }
 
 }  // namespace
@@ -92,14 +108,17 @@ void AdPainter::Paint(Engine& engine, const CanvasLayout& layout) {
         if (ad.format == AdFormat::Banner) {
             list.AddRectFilled({r.x, r.y}, {r.x + r.w, r.y + r.h}, U32(c.background));
             list.AddRectFilled({r.x, r.y}, {r.x + r.w, r.y + 3 * s}, U32(c.accent));
-            Tag(fonts_, list, r.x + 10 * s, r.y + 10 * s, s * 0.8f);
+            // The title on one line over the text at the left; the tag over the action at the right.
             const float buttonW = std::min(190 * s, r.w * 0.32f);
-            Text(fonts_, list, {r.x + 72 * s, r.y + 6 * s, r.w - buttonW - 92 * s, 44 * s}, c.title, 26 * s,
+            const float buttonX = r.x + r.w - buttonW - 14 * s;
+            Tag(fonts_, list, buttonX + (buttonW - kTagW * s) / 2, r.y + 8 * s, s);
+            const Rect title{r.x + 16 * s, r.y + 6 * s, buttonX - r.x - 30 * s, 40 * s};
+            Text(fonts_, list, title, c.title, OneLineSize(fonts_, c.title, 26 * s, kSmallestText * s, title.w),
                  Color::White(), true, Align::Left);
-            Text(fonts_, list, {r.x + 16 * s, r.y + 48 * s, r.w - buttonW - 36 * s, 48 * s}, c.text, 19 * s,
+            Text(fonts_, list, {r.x + 16 * s, r.y + 46 * s, title.w, 52 * s}, c.text, kSmallestText * s,
                  Color::Hex(0xDCE3EE), false, Align::Left);
-            Rect button{r.x + r.w - buttonW - 14 * s, r.y + 24 * s, buttonW, 56 * s};
-            ActionButton(fonts_, list, button, c.action, 24 * s, c.accent, Color::Hex(0x101820));
+            Rect button{buttonX, r.y + 46 * s, buttonW, 46 * s};
+            ActionButton(fonts_, list, button, c.action, 24 * s, kSmallestText * s, c.accent, Color::Hex(0x101820));
             if (io.MouseClicked[0] && r.Contains(io.MousePos.x, io.MousePos.y) && !ads.CoversScreen()) ads.Tap();
             list.PopClipRect();
             continue;
@@ -131,7 +150,7 @@ void AdPainter::Paint(Engine& engine, const CanvasLayout& layout) {
         Text(fonts_, list, {r.x + 70 * s, r.y + r.h * 0.58f + 130 * s, r.w - 140 * s, 100 * s}, c.text, 30 * s,
              Color::Hex(0xDCE3EE), false, Align::Center);
         Rect action{r.x + 130 * s, r.y + r.h * 0.8f, r.w - 260 * s, 96 * s};
-        if (ActionButton(fonts_, list, action, c.action, 38 * s, c.accent, Color::Hex(0x101820))) ads.Tap();
+        if (ActionButton(fonts_, list, action, c.action, 38 * s, kSmallestText * s, c.accent, Color::Hex(0x101820))) ads.Tap();
 
         if (ad.format == AdFormat::RewardedVideo) {
             const int seconds = static_cast<int>(std::ceil(ad.secondsLeft));

@@ -5,12 +5,13 @@
 
 namespace varenda::frontend {
 
-CanvasLayout CanvasLayout::Fit(float width, float height) {
+CanvasLayout CanvasLayout::Fit(float width, float height, float canvasHeight) {
     CanvasLayout layout;
+    layout.canvasHeight = canvasHeight;
     if (width <= 0 || height <= 0) return layout;
-    layout.scale = std::min(width / kCanvasWidth, height / kCanvasHeight);
+    layout.scale = std::min(width / kCanvasWidth, height / canvasHeight);
     layout.originX = (width - kCanvasWidth * layout.scale) / 2;
-    layout.originY = (height - kCanvasHeight * layout.scale) / 2;
+    layout.originY = (height - canvasHeight * layout.scale) / 2;
     return layout;
 }
 

@@ -15,6 +15,14 @@ extern const unsigned char kInterBold[];
 extern const std::size_t kInterBoldSize;
 extern const unsigned char kMaterialIcons[];
 extern const std::size_t kMaterialIconsSize;
+extern const unsigned char kNotoSymbols[];
+extern const std::size_t kNotoSymbolsSize;
+extern const unsigned char kNotoSymbolsMore[];
+extern const std::size_t kNotoSymbolsMoreSize;
+extern const unsigned char kNotoMath[];
+extern const std::size_t kNotoMathSize;
+extern const unsigned char kNotoSans[];
+extern const std::size_t kNotoSansSize;
 }  // namespace embedded
 
 namespace {
@@ -23,11 +31,31 @@ namespace {
 // larger one.
 constexpr float kRegularSizes[] = {24, 32, 44};
 constexpr float kBoldSizes[] = {32, 44, 64, 96};
+// The largest bold size that carries the symbols of Noto's faces.
+constexpr float kLargestSymbolSize = 44;
 
 // Latin-1 carries every Portuguese letter; then dashes, quotes, "…" and "•", "€", arrows, the
-// minus sign, shapes such as "▶" and "●", and the check and cross marks ("✓", "✗").
+// minus sign, shapes such as "▶" and "●", and check marks.
 constexpr ImWchar kRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x2030, 0x203A, 0x20AC, 0x20AC, 0x2190, 0x2199,
-                               0x2212, 0x2212, 0x25A0, 0x25CF, 0x2713, 0x2717, 0};
+                               0x2212, 0x2212, 0x25A0, 0x25CF, 0x2713, 0x2714, 0};
+
+// Characters Inter lacks that the app's texts hold or a user may well type, drawn from Noto's
+// faces: from Noto Sans Symbols 2, and Noto Sans Symbols for those it lacks (faces and notes), stars, hearts, card suits, notes, check and cross marks,
+// weather, hands and the like of the Miscellaneous Symbols and Dingbats blocks (an emoji that has
+// one of these for its base, such as "❤", "✔" or "☀", shows as that symbol; those only colour
+// emoji faces draw, such as "✅" or "❌", show as the replacement character).
+constexpr ImWchar kSymbolRanges[] = {0x25D0, 0x25FF, 0x2600, 0x2615, 0x2618, 0x2620, 0x2622, 0x2623, 0x2626, 0x2626,
+                                     0x262A, 0x262A, 0x262E, 0x263F, 0x2640, 0x2642, 0x2648, 0x2653, 0x2660, 0x2672,
+                                     0x267B, 0x267F, 0x2690, 0x269C, 0x26A0, 0x26A1, 0x26AA, 0x26AB, 0x26BD, 0x26BE,
+                                     0x26C4, 0x26C5, 0x26D4, 0x26D4, 0x26EA, 0x26EA, 0x26F2, 0x26F5, 0x26FA, 0x26FA,
+                                     0x26FD, 0x26FD, 0x2700, 0x2775, 0x2794, 0x27BF, 0x2B05, 0x2B07, 0x2B1B, 0x2B1C,
+                                     0x2B50, 0x2B50, 0x2B55, 0x2B55, 0};
+// From Noto Sans Math: every arrow, and the comparisons and operators a message may hold.
+constexpr ImWchar kMathRanges[] = {0x2190, 0x21FF, 0x2200, 0x2200, 0x2206, 0x2206, 0x2211, 0x2211, 0x221A, 0x221A,
+                                   0x221E, 0x221E, 0x2248, 0x2248, 0x2260, 0x2265, 0};
+// From Noto Sans: the replacement character, drawn for any character no face here has (the
+// emoji among them) in place of a question mark, which would read as text.
+constexpr ImWchar kReplacementRanges[] = {0xFFFD, 0xFFFD, 0};
 
 // The icons buttons carry (Icons.cpp), from Material Icons: pairs of first and last code point.
 constexpr ImWchar kIconRanges[] = {0xE01F, 0xE01F, 0xE042, 0xE044, 0xE0B6, 0xE0B6, 0xE158, 0xE158, 0xE3EC, 0xE3EC,
@@ -35,7 +63,9 @@ constexpr ImWchar kIconRanges[] = {0xE01F, 0xE01F, 0xE042, 0xE044, 0xE0B6, 0xE0B
                                    0xE80D, 0xE80D, 0xE863, 0xE863, 0xE889, 0xE889, 0xE8FD, 0xE8FD, 0xE925, 0xE925,
                                    0xEA23, 0xEA23, 0xEB40, 0xEB40, 0};
 
-ImFont* Add(ImFontAtlas& atlas, const unsigned char* data, std::size_t size, float pixels) {
+// The symbols join the sizes text is written in (every regular size, the smaller bold ones): the
+// titles' large sizes would take much of the atlas for characters they never show.
+ImFont* Add(ImFontAtlas& atlas, const unsigned char* data, std::size_t size, float pixels, bool symbols) {
     ImFontConfig config;
     config.FontDataOwnedByAtlas = false;  // the bytes live in the binary
     // Large text needs no sub-pixel oversampling, and leaving it out keeps the atlas small.
@@ -50,6 +80,21 @@ ImFont* Add(ImFontAtlas& atlas, const unsigned char* data, std::size_t size, flo
     icons.GlyphOffset.y = pixels * 0.2f;
     atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(embedded::kMaterialIcons),
                                static_cast<int>(embedded::kMaterialIconsSize), pixels * 1.15f, &icons, kIconRanges);
+    if (symbols) {
+        ImFontConfig merged = config;
+        merged.MergeMode = true;
+        const struct {
+            const unsigned char* data;
+            std::size_t size;
+            const ImWchar* ranges;
+        } faces[] = {{embedded::kNotoSymbols, embedded::kNotoSymbolsSize, kSymbolRanges},
+                     {embedded::kNotoSymbolsMore, embedded::kNotoSymbolsMoreSize, kSymbolRanges},
+                     {embedded::kNotoMath, embedded::kNotoMathSize, kMathRanges},
+                     {embedded::kNotoSans, embedded::kNotoSansSize, kReplacementRanges}};
+        for (const auto& face : faces)
+            atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(face.data), static_cast<int>(face.size), pixels,
+                                       &merged, face.ranges);
+    }
     return font;
 }
 
@@ -67,12 +112,13 @@ void Fonts::Build(float scale, float density) {
     atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     for (float size : kRegularSizes) {
         float px = std::round(size * scale);
-        fonts_.push_back({FontWeight::Regular, px, Add(atlas, embedded::kInterRegular, embedded::kInterRegularSize, px)});
+        fonts_.push_back(
+            {FontWeight::Regular, px, Add(atlas, embedded::kInterRegular, embedded::kInterRegularSize, px, true)});
     }
     for (float size : kBoldSizes) {
         float px = std::round(size * scale);
         fonts_.push_back(
-            {FontWeight::Bold, px, Add(atlas, embedded::kInterBold, embedded::kInterBoldSize, px)});
+            {FontWeight::Bold, px, Add(atlas, embedded::kInterBold, embedded::kInterBoldSize, px, size <= kLargestSymbolSize)});
     }
     atlas.Build();
 }

@@ -639,7 +639,7 @@ std::optional<Color> WidgetPainter::Paint(Engine& engine, const CanvasLayout& la
         pressed_ = hot && hot->GetWidget().interactable ? hot->Name() : std::string();
         // Every press on the canvas is also a tap, for components that follow the pointer.
         const float x = layout.ToCanvasX(io.MousePos.x), y = layout.ToCanvasY(io.MousePos.y);
-        if (overCanvas && x >= 0 && y >= 0 && x < kCanvasWidth && y < kCanvasHeight) engine.GetInput().Tap(x, y);
+        if (overCanvas && x >= 0 && y >= 0 && x < kCanvasWidth && y < scene.CanvasHeight()) engine.GetInput().Tap(x, y);
         dragFrom_ = y, dragged_ = false;
         // A slider's knob follows the finger across; it never scrolls.
         onSlider_ = hot && hot->GetWidget().kind == WidgetKind::Slider;
@@ -671,7 +671,7 @@ std::optional<Color> WidgetPainter::Paint(Engine& engine, const CanvasLayout& la
         const Widget& w = back.GetWidget();
         Rect r = back.CanvasRect();
         if (w.kind == WidgetKind::Panel && w.shape == WidgetShape::Rectangle && w.picture.empty() &&
-            w.color.a >= 1.0f && r.x <= 0 && r.y <= 0 && r.x + r.w >= kCanvasWidth && r.y + r.h >= kCanvasHeight) {
+            w.color.a >= 1.0f && r.x <= 0 && r.y <= 0 && r.x + r.w >= kCanvasWidth && r.y + r.h >= scene.CanvasHeight()) {
             canvasFill = Saturated(w.color);
             first = 1;
         }

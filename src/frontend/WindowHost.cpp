@@ -7,6 +7,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 #include <iostream>
@@ -66,6 +67,14 @@ bool WindowHost::Init(std::string& error) {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) PhoneWindowSize(usable.w, usable.h, width, height);
     else PhoneWindowSize(0, 0, width, height);
+    // A window of another phone's shape, such as 720x1560, when asked for.
+    if (const char* size = SDL_getenv("VARENDA_WINDOW_SIZE")) {
+        int w = 0, h = 0;
+        char extra = 0;
+        if (std::sscanf(size, "%dx%d%c", &w, &h, &extra) == 2 && w >= 180 && h >= 320 && w <= 8192 && h <= 8192)
+            width = w, height = h;
+        else std::cerr << "varenda: VARENDA_WINDOW_SIZE is WIDTHxHEIGHT, such as 720x1560; ignored\n";
+    }
     window_ = SDL_CreateWindow("Varenda", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
@@ -97,7 +106,7 @@ bool WindowHost::Init(std::string& error) {
     int w = 0, h = 0, fbW = 0, fbH = 0;
     SDL_GetWindowSize(window_, &w, &h);
     SDL_GL_GetDrawableSize(window_, &fbW, &fbH);
-    fonts_.Build(CanvasLayout::Fit(static_cast<float>(w), static_cast<float>(h)).scale,
+    fonts_.Build(CanvasLayout::Fit(static_cast<float>(w), static_cast<float>(h), CanvasHeight()).scale,
                  h > 0 && fbH > 0 ? static_cast<float>(fbH) / h : 1.0f);
     ImGui_ImplOpenGL3_CreateDeviceObjects();
     io.Fonts->ClearTexData();  // the glyphs are on the GPU now
@@ -195,7 +204,8 @@ void WindowHost::Draw(Engine& engine) {
     SDL_GL_GetDrawableSize(window_, &fbW, &fbH);
     SDL_GetWindowSize(window_, &winW, &winH);
     fbW = std::max(fbW, 1), fbH = std::max(fbH, 1), winW = std::max(winW, 1), winH = std::max(winH, 1);
-    const CanvasLayout layout = CanvasLayout::Fit(static_cast<float>(winW), static_cast<float>(winH));
+    const CanvasLayout layout =
+        CanvasLayout::Fit(static_cast<float>(winW), static_cast<float>(winH), engine.CanvasHeight());
     const float fbScaleX = static_cast<float>(fbW) / winW, fbScaleY = static_cast<float>(fbH) / winH;
     if (fonts_.NeedsRebuild(layout.scale, fbScaleY)) RebuildFonts(layout.scale, fbScaleY);
 
@@ -233,6 +243,12 @@ void WindowHost::ShowShareSheet(ShareRequest request) { shareSheet_->Open(std::m
 bool WindowHost::PickShareTarget(std::string_view target) { return shareSheet_->Pick(target); }
 
 bool WindowHost::ShareSheetOpen() const { return shareSheet_ && shareSheet_->IsOpen(); }
+
+float WindowHost::CanvasHeight() const {
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return CanvasHeightFor(static_cast<float>(w), static_cast<float>(h));
+}
 
 void WindowHost::PlaySound(std::string_view clip, float volume) {
     if (sound_) sound_->Play(clip, volume);

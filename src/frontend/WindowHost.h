@@ -41,6 +41,8 @@ public:
     void ShowShareSheet(ShareRequest request) override;
     bool PickShareTarget(std::string_view target) override;
     bool ShareSheetOpen() const override;
+    /// The window's shape: a window resized taller lays the next screens out taller.
+    float CanvasHeight() const override;
 
     bool HasSound() const { return sound_ && sound_->IsOpen(); }
 

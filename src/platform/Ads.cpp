@@ -45,9 +45,9 @@ std::unique_ptr<AdSource> BundledAdSource(std::vector<AdCreative> creatives) {
     return std::make_unique<Bundled>(std::move(creatives));
 }
 
-Rect BannerRect(AdSize size, AdPosition position) {
+Rect BannerRect(AdSize size, AdPosition position, float canvasHeight) {
     const float width = size == AdSize::SmartBanner ? kCanvasWidth : 320 * kAdPointScale;
-    const float y = position == AdPosition::Bottom ? kCanvasHeight - kBannerHeight : 0;
+    const float y = position == AdPosition::Bottom ? canvasHeight - kBannerHeight : 0;
     return {(kCanvasWidth - width) / 2, y, width, kBannerHeight};
 }
 
@@ -247,16 +247,16 @@ void AdService::Follow(Ad& ad) {
 
 std::vector<AdService::Shown> AdService::OnScreen() const {
     std::vector<Shown> shown;
+    const float canvasHeight = engine_.CanvasHeight();
     for (const Ad* ad : ads_) {
         if (ad->format_ != AdFormat::Banner || ad->hidden_ || !ad->creative_) continue;
         const auto* banner = static_cast<const BannerView*>(ad);
-        shown.push_back({AdFormat::Banner, BannerRect(banner->Size(), banner->Position()), &*ad->creative_});
+        shown.push_back({AdFormat::Banner, BannerRect(banner->Size(), banner->Position(), canvasHeight),
+                         &*ad->creative_});
     }
-    if (overlay_)
-        shown.push_back({overlay_->format_, {0, 0, kCanvasWidth, kCanvasHeight}, &*overlay_->creative_,
-                         overlay_->secondsLeft_});
-    else if (detached_)
-        shown.push_back({AdFormat::Interstitial, {0, 0, kCanvasWidth, kCanvasHeight}, &*detached_});
+    const Rect whole{0, 0, kCanvasWidth, canvasHeight};
+    if (overlay_) shown.push_back({overlay_->format_, whole, &*overlay_->creative_, overlay_->secondsLeft_});
+    else if (detached_) shown.push_back({AdFormat::Interstitial, whole, &*detached_});
     return shown;
 }
 

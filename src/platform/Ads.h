@@ -35,8 +35,8 @@ inline constexpr float kAdPointScale = 2;
 /// The height of every banner (unit: canvas pixel): 50 points on a screen under 720 points tall.
 inline constexpr float kBannerHeight = 50 * kAdPointScale;
 
-/// Where a banner of `size` at `position` lies on the canvas.
-Rect BannerRect(AdSize size, AdPosition position);
+/// Where a banner of `size` at `position` lies on a canvas `canvasHeight` tall.
+Rect BannerRect(AdSize size, AdPosition position, float canvasHeight = kCanvasHeight);
 
 /// What an ad request asks for, setting by setting in the order given.
 class AdRequest {

@@ -1,6 +1,8 @@
 // The frame loop and screen switching.
 #include "platform/Engine.h"
 
+#include <cmath>
+
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "platform/ScreenRegistry.h"
@@ -21,7 +23,7 @@ Engine::~Engine() {
 void Engine::Start(std::string_view firstScreen) {
     if (!ScreenRegistry::Find(firstScreen)) {
         log_.Write("Screen \"" + std::string(firstScreen) + "\" is not in this build");
-        scene_ = std::make_unique<Scene>(*this, std::string(firstScreen));
+        scene_ = std::make_unique<Scene>(*this, std::string(firstScreen), NewCanvasHeight());
         scene_->FinishBuilding();
         return;
     }
@@ -31,6 +33,13 @@ void Engine::Start(std::string_view firstScreen) {
 void Engine::SetPhysics(std::unique_ptr<PhysicsWorld> world) { physics_ = std::move(world); }
 
 const std::string& Engine::CurrentSceneName() const { return scene_->Name(); }
+
+float Engine::CanvasHeight() const { return scene_ ? scene_->CanvasHeight() : NewCanvasHeight(); }
+
+float Engine::NewCanvasHeight() const {
+    const float height = host_->CanvasHeight();
+    return height >= kCanvasHeight && height <= kCanvasMaxHeight ? std::round(height) : kCanvasHeight;
+}
 
 void Engine::LoadScene(std::string_view name) {
     if (!ScreenRegistry::Find(name)) {
@@ -47,7 +56,7 @@ void Engine::SwitchTo(std::string name) {
     // The old screen goes first, with every object, body, routine and request it holds.
     http_.CancelAll();
     scene_.reset();
-    scene_ = std::make_unique<Scene>(*this, std::move(name));
+    scene_ = std::make_unique<Scene>(*this, std::move(name), NewCanvasHeight());
     (*builder)(*scene_);
     scene_->FinishBuilding();
     fixedAccumulator_ = 0;

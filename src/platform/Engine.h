@@ -52,6 +52,8 @@ public:
     /// name is logged and the current screen stays.
     void LoadScene(std::string_view name);
     Scene& CurrentScene() { return *scene_; }
+    /// The height of the canvas the current screen is laid out on (unit: canvas pixel).
+    float CanvasHeight() const;
     const std::string& CurrentSceneName() const;
 
     void Quit() { quit_ = true; }
@@ -87,6 +89,8 @@ public:
 
 private:
     void SwitchTo(std::string name);
+    // The host's canvas height for a screen built now, kept within the canvas's range.
+    float NewCanvasHeight() const;
 
     Host* host_;
     Files files_;

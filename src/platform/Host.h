@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Math.h"
 #include "platform/ShareSheet.h"
 
 namespace varenda {
@@ -42,6 +43,9 @@ public:
     virtual bool PickShareTarget(std::string_view /*target*/) { return false; }
     /// A share sheet of the host's own lies over the app, taking the user's taps, until answered.
     virtual bool ShareSheetOpen() const { return false; }
+    /// The canvas height that fits the screen's shape now (unit: canvas pixel, from kCanvasHeight
+    /// to kCanvasMaxHeight); each screen is laid out on the height it had when it was built.
+    virtual float CanvasHeight() const { return kCanvasHeight; }
 };
 
 /// The host of headless runs: nothing is drawn; sounds, opened addresses and share requests are
@@ -63,6 +67,9 @@ public:
     bool PickShareTarget(std::string_view target) override;
     /// The latest share request is still to be answered.
     bool ShareSheetOpen() const override { return !shares_.empty() && shares_.back().Open(); }
+    /// The screen's shape a test lays the screens out for: 1280 (16:9) unless it sets another.
+    float CanvasHeight() const override { return canvasHeight_; }
+    void SetCanvasHeight(float height) { canvasHeight_ = height; }
 
     /// What CaptureScreen returns from now on (nothing: the capture fails).
     void SetScreen(std::optional<Image> screen) { screen_ = std::move(screen); }
@@ -78,6 +85,7 @@ private:
     std::vector<std::string> urls_;
     std::vector<ShareRequest> shares_;
     std::optional<Image> screen_;
+    float canvasHeight_ = kCanvasHeight;
 };
 
 }  // namespace varenda

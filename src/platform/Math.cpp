@@ -73,4 +73,10 @@ Vec3 Quat::EulerAngles() const {
     return {Wrap360(ex * kRadToDeg), Wrap360(ey * kRadToDeg), Wrap360(ez * kRadToDeg)};
 }
 
+float CanvasHeightFor(float width, float height) {
+    if (!(width > 0) || !(height > 0)) return kCanvasHeight;
+    // Whole canvas pixels: a part of one would leave a sliver of bar at some sizes anyway.
+    return std::clamp(std::round(kCanvasWidth * height / width), kCanvasHeight, kCanvasMaxHeight);
+}
+
 }  // namespace varenda

@@ -57,8 +57,16 @@ struct Rect {
     bool Contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
 };
 
-/// The reference canvas every widget rectangle is laid out on: a phone held upright.
+/// The reference canvas every widget rectangle is laid out on: a phone held upright, always 720
+/// wide and as tall as the screen's shape asks, from 1280 (16:9, the height of headless runs and
+/// of a landscape screen) to 1680 (21:9); a screen shorter or longer than that shows it whole
+/// with bars beside it.
 inline constexpr float kCanvasWidth = 720;
 inline constexpr float kCanvasHeight = 1280;
+inline constexpr float kCanvasMaxHeight = 1680;
+
+/// The canvas height for a screen of `width` × `height` (any unit): the whole screen when its
+/// shape lies between 16:9 and 21:9, otherwise the nearer end.
+float CanvasHeightFor(float width, float height);
 
 }  // namespace varenda

@@ -23,7 +23,10 @@ void Routine::promise_type::unhandled_exception() {
     std::abort();
 }
 
-Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+Scene::Scene(Engine& engine, std::string name, float canvasHeight)
+    : engine_(&engine), name_(std::move(name)), canvasHeight_(canvasHeight) {
+    camera.viewport = CanvasArea();
+}
 
 Scene::~Scene() {
     // Routines go first: their frames may point into components.

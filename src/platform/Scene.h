@@ -18,13 +18,19 @@ class Engine;
 
 class Scene {
 public:
-    Scene(Engine& engine, std::string name);
+    /// A screen laid out on a canvas `canvasHeight` tall (unit: canvas pixel).
+    Scene(Engine& engine, std::string name, float canvasHeight = kCanvasHeight);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     const std::string& Name() const { return name_; }
     Engine& GetEngine() const { return *engine_; }
+    /// The height of the canvas this screen is laid out on, 720 wide (unit: canvas pixel): the
+    /// screen's shape when it was built, so its title, content, controls and banner fill it.
+    float CanvasHeight() const { return canvasHeight_; }
+    /// The whole canvas.
+    Rect CanvasArea() const { return {0, 0, kCanvasWidth, canvasHeight_}; }
 
     /// A new object at the root, or under `parent`.
     GameObject& Create(std::string name, GameObject* parent = nullptr);
@@ -78,6 +84,7 @@ private:
 
     Engine* engine_;
     std::string name_;
+    float canvasHeight_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     std::vector<std::unique_ptr<RunningRoutine>> routines_;

@@ -35,7 +35,7 @@ constexpr float kFaixaH = 36;
 constexpr float kTopoCartoes = 530;   // under the message panel
 constexpr float kAlturaRetentar = 98; // the retry button and its gap
 constexpr float kEspaco = 10;
-constexpr float kFundo = kCanvasHeight - 56;  // above the file notice's line
+constexpr float kAcimaDoAviso = 56;  // the file notice's line at the bottom of the canvas
 
 // The editor's number board.
 constexpr float kTeclasTopo = 266;  // under the two rows of games
@@ -445,7 +445,7 @@ float MeusBilhetes::LayoutPremios(const std::optional<Conferencia>& r, float y, 
         Posicionar(tela.TotalConcursos, {kPad, top, kLargura - 2 * kPad, 40});
         top += 40;
     }
-    if (tela.BlocoPremios) tela.BlocoPremios->GetWidget().rect = {kMargem, y, kLargura, std::min(top + kPad, kFundo - y)};
+    if (tela.BlocoPremios) tela.BlocoPremios->GetWidget().rect = {kMargem, y, kLargura, std::min(top + kPad, engine().CanvasHeight() - kAcimaDoAviso - y)};
     return y + top + kPad;
 }
 

@@ -39,10 +39,14 @@ void BuildDesdobramentoMegaSena(Scene& scene) {
     ui::Label(scene, "Dica", nullptr, {30, 132, kCanvasWidth - 60, 56},
               "36 números diferentes em 6 jogos de 6", theme::kHintSize, theme::kTextMuted);
 
+    // A taller screen spaces the six cards out and keeps the buttons at the bottom.
+    const float extra = ui::ExtraHeight(scene);
+    const float cardTop = kCardTop + extra * 0.1f, cardGap = kCardGap + extra * 0.1f;
+    const float buttonsTop = kButtonsTop + extra;
     for (int g = 0; g < MegaSenaDesdobramento::kJogos; ++g) {
         const std::string jogo = std::to_string(g + 1);
         GameObject& card = ui::Panel(scene, "CartaoJogo" + jogo, nullptr,
-                                     {kCardX, kCardTop + g * (kCardH + kCardGap), kCardW, kCardH}, theme::kSurface);
+                                     {kCardX, cardTop + g * (kCardH + cardGap), kCardW, kCardH}, theme::kSurface);
         ui::Label(scene, "LegendaJogo" + jogo, &card, {kBallGap, 4, 300, kCaptionH}, "Jogo " + jogo, theme::kSmallSize,
                   theme::kTextMuted, TextAlign::Left);
         for (int j = 0; j < MegaSenaDesdobramento::kNumerosPorJogo; ++j) {
@@ -58,12 +62,12 @@ void BuildDesdobramentoMegaSena(Scene& scene) {
         }
     }
 
-    wheel.BtnIniciar = &ui::Button(scene, "BtnIniciar", nullptr, {160, kButtonsTop, 400, kButtonH}, "Sortear",
+    wheel.BtnIniciar = &ui::Button(scene, "BtnIniciar", nullptr, {160, buttonsTop, 400, kButtonH}, "Sortear",
                                    [&wheel] { wheel.Iniciar(); }, theme::kMegaSena, theme::kText, theme::kHeadingSize);
-    wheel.BtnReiniciar = &ui::Button(scene, "BtnReiniciar", nullptr, {40, kButtonsTop, 310, kButtonH}, "Novo Sorteio",
+    wheel.BtnReiniciar = &ui::Button(scene, "BtnReiniciar", nullptr, {40, buttonsTop, 310, kButtonH}, "Novo Sorteio",
                                      [&wheel] { wheel.Reiniciar(); }, theme::kMegaSena, theme::kText,
                                      theme::kHeadingSize);
-    wheel.BtnSair = &ui::Button(scene, "BtnSair", nullptr, {370, kButtonsTop, 310, kButtonH}, "Sair",
+    wheel.BtnSair = &ui::Button(scene, "BtnSair", nullptr, {370, buttonsTop, 310, kButtonH}, "Sair",
                                 [&wheel] { wheel.Voltar(); }, theme::kNeutralButton, theme::kText,
                                 theme::kHeadingSize);
 

@@ -18,7 +18,8 @@ using wheeling::Fechamentos;
 constexpr float kMargem = 12;
 constexpr float kLargura = kCanvasWidth - 2 * kMargem;
 // Both views sit under the title bar.
-constexpr Rect kVista{0, 124, kCanvasWidth, kCanvasHeight - 124};
+// Under the title bar, to the bottom of the canvas.
+Rect Vista(const Scene& scene) { return {0, 124, kCanvasWidth, scene.CanvasHeight() - 124}; }
 
 struct Aparencia {
     const char* nome;    // the button's name: "Escolher" + this
@@ -74,7 +75,7 @@ void ConstruirTabuleiro(Scene& scene, Fechamentos& fechamento, GameObject& escol
 }
 
 void ConstruirEscolha(Scene& scene, Fechamentos& f) {
-    GameObject& escolha = ui::Panel(scene, "Escolha", nullptr, kVista, Color::Clear(), WidgetShape::Rectangle);
+    GameObject& escolha = ui::Panel(scene, "Escolha", nullptr, Vista(scene), Color::Clear(), WidgetShape::Rectangle);
     f.Escolha = &escolha;
     const auto jogos = fechamento::JogosFechamento();
     const int n = static_cast<int>(jogos.size());
@@ -126,7 +127,7 @@ void ConstruirEscolha(Scene& scene, Fechamentos& f) {
 
 void ConstruirResultado(Scene& scene, Fechamentos& f) {
     // Opaque: the tickets take the place of the board, whatever is still drawn beneath.
-    GameObject& resultado = ui::Panel(scene, "Resultado", nullptr, kVista, theme::kBackground, WidgetShape::Rectangle);
+    GameObject& resultado = ui::Panel(scene, "Resultado", nullptr, Vista(scene), theme::kBackground, WidgetShape::Rectangle);
     f.Resultado = &resultado;
     f.ResumoTx = &ui::Label(scene, "ResumoTx", &resultado, {kMargem, 6, kLargura, 60}, "", theme::kHeadingSize, theme::kAccent);
     f.GarantiaResultadoTx =
@@ -189,7 +190,7 @@ void ConstruirResultado(Scene& scene, Fechamentos& f) {
 
     f.AvisoTx = &ui::Label(scene, "AvisoTx", &resultado, {kMargem, topoMes + lado + 6, kLargura, 48}, "", theme::kBodySize,
                            theme::kAccent);
-    const float topoBotoes = kVista.h - 16 - 100;
+    const float topoBotoes = Vista(scene).h - 16 - 100;
     f.BtnSalvar = &ui::Button(scene, "Salvar", &resultado, {kMargem, topoBotoes, 340, 100}, "Salvar bilhetes",
                               [&f] { f.Salvar(); }, theme::kMegaSena);
     // Once saved, the tickets can be seen where they were kept, where that screen is in the build.

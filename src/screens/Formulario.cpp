@@ -35,10 +35,13 @@ void BuildFormulario(Scene& scene) {
     form.username = &Campo(scene, "username", "Nome", 244, ui::kTouchSize, "Seu nome", 100, false);
     form.email = &Campo(scene, "email", "E-mail", 392, ui::kTouchSize, "seu@email.com", 150, false);
     form.email->GetWidget().keyboard = Keyboard::Email;
-    form.observacoes = &Campo(scene, "observacoes", "Mensagem", 540, 380, "Escreva aqui sua mensagem", 4000, true);
-    ui::Button(scene, "Send", nullptr, {kMargem, 990, kLargura, 104}, "Enviar", [&form] { form.Send(); },
+    // A taller screen gives the message its extra height.
+    const float extra = ui::ExtraHeight(scene);
+    form.observacoes =
+        &Campo(scene, "observacoes", "Mensagem", 540, 380 + extra, "Escreva aqui sua mensagem", 4000, true);
+    ui::Button(scene, "Send", nullptr, {kMargem, 990 + extra, kLargura, 104}, "Enviar", [&form] { form.Send(); },
                theme::kMegaSena);
-    form.aviso = &ui::Label(scene, "Aviso", nullptr, {kMargem, 1110, kLargura, 110}, "", theme::kBodySize,
+    form.aviso = &ui::Label(scene, "Aviso", nullptr, {kMargem, 1110 + extra, kLargura, 110}, "", theme::kBodySize,
                             GFormularios::kCorEnviando);
 }
 

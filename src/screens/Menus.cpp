@@ -1,4 +1,5 @@
 // The main menu and its two sub-menus: one clear button per mode, in each lottery's colour.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ namespace {
 
 using core::MenuManager;
 
+// The share of a taller canvas's extra height that the main menu's head moves down.
+constexpr float kHeadShare = 0.12f;
+// The share a sub-menu's buttons take (moving down, taller, further apart): 0.1 + 5 × 0.06 + 4 × 0.04.
+constexpr float kSubMenuShare = 0.56f;
+
 struct Entry {
     const char* name;     // the operation the button calls
     const char* caption;
@@ -31,12 +37,22 @@ struct Entry {
     Color color;
 };
 
-/// Turns the main menu's lottery ball slowly about its own upright axis.
+/// Turns the main menu's lottery ball slowly about its own upright axis, one whole turn as the
+/// menu opens, then leaves it facing the player: a menu left open draws only the background's
+/// slow drift (a step of a pixel now and then), not a turning ball every frame.
 class GiroDecorativo : public Component {
 public:
     /// (unit: degree per second)
     static constexpr float kSpeed = 40;
-    void Update() override { gameObject().transform.Rotate({0, 1, 0}, kSpeed * engine().GetTime().deltaTime); }
+    void Update() override {
+        if (turned_ >= 360) return;
+        const float step = std::min(kSpeed * engine().GetTime().deltaTime, 360 - turned_);
+        gameObject().transform.Rotate({0, 1, 0}, step);
+        turned_ += step;
+    }
+
+private:
+    float turned_ = 0;  // (unit: degree)
 };
 
 /// A numbered lottery ball turning above the app's name, in a small 3D view of its own.
@@ -58,6 +74,7 @@ MenuManager& AddManager(Scene& scene) {
     return holder.AddComponent<MenuManager>();
 }
 
+// A taller canvas gives each button and gap a share of its extra height.
 void AddButtons(Scene& scene, MenuManager& menu, const std::vector<Entry>& entries, float top, float height,
                 float gap) {
     float y = top;
@@ -71,7 +88,7 @@ void AddButtons(Scene& scene, MenuManager& menu, const std::vector<Entry>& entri
 
 // The footer sits just above the bottom band that the menus keep free for their banner.
 void AddFooter(Scene& scene) {
-    ui::Label(scene, "Rodape", nullptr, {0, kCanvasHeight - kBannerHeight - 48, kCanvasWidth, 40},
+    ui::Label(scene, "Rodape", nullptr, {0, scene.CanvasHeight() - kBannerHeight - 48, kCanvasWidth, 40},
               "Jogue com responsabilidade. Boa sorte!", theme::kSmallSize, theme::kTextMuted);
 }
 
@@ -79,13 +96,13 @@ void AddFooter(Scene& scene) {
 /// sideways.
 void AddMenuBackground(Scene& scene) {
     ui::Background(scene);
-    GameObject& balls = ui::Image(scene, "FundoBolas", nullptr, {0, 0, kCanvasWidth, kCanvasHeight}, {1, 1, 1, 0.06f});
+    GameObject& balls = ui::Image(scene, "FundoBolas", nullptr, scene.CanvasArea(), {1, 1, 1, 0.06f});
     Widget& w = balls.GetWidget();
     w.layer = WidgetLayer::Backdrop;
     w.picture = kBallsPattern;
     // The 256-pixel tile at its own size on the canvas.
     w.textureRepeatX = kCanvasWidth / 256;
-    w.textureRepeatY = kCanvasHeight / 256;
+    w.textureRepeatY = scene.CanvasHeight() / 256;
     balls.AddComponent<extras::BackGroudRunner>();
 }
 
@@ -96,7 +113,8 @@ void AddHelp(Scene& scene) {
     ui::TitleBarButton(scene, "MenuHelp", nullptr, ui::Corner::Right, "?", [&help] { help.MenuHelp(); });
 
     GameObject& scrim = ui::ModalPanel(scene, "menuHelp");
-    GameObject& card = ui::Panel(scene, "AjudaCartao", &scrim, {50, 200, 620, 890}, theme::kSurfaceRaised);
+    GameObject& card = ui::Panel(scene, "AjudaCartao", &scrim, {50, 200 + ui::ExtraHeight(scene) / 2, 620, 890},
+                                 theme::kSurfaceRaised);
     ui::Label(scene, "AjudaTitulo", &card, {0, 24, 620, 70}, "Ajuda", theme::kHeadingSize, theme::kAccent);
     ui::Label(scene, "AjudaTexto", &card, {40, 100, 540, 230},
               "Gire o Globo da Sorte e solte as bolas, ou deixe o Sorteio Automático escolher por você. "
@@ -120,8 +138,9 @@ void AddHelp(Scene& scene) {
 extras::EasterEgg& AddLogo(Scene& scene) {
     GameObject& holder = scene.Create("EasterEgg");
     auto& egg = holder.AddComponent<extras::EasterEgg>();
-    GameObject& tap = ui::Button(scene, "EasterEggBtn", nullptr, {160, 182, 400, 96}, "", [&egg] { egg.EasterEggBtn(); },
-                                 Color::Clear());
+    const float down = ui::ExtraHeight(scene) * kHeadShare;
+    GameObject& tap = ui::Button(scene, "EasterEggBtn", nullptr, {160, 182 + down, 400, 96}, "",
+                                 [&egg] { egg.EasterEggBtn(); }, Color::Clear());
     egg.LogoVarenda = &ui::Label(scene, "LogoVarenda", &tap, {-160, 0, kCanvasWidth, 96}, "Varenda", 84);
     return egg;
 }
@@ -130,7 +149,8 @@ void AddHiddenMessage(Scene& scene, extras::EasterEgg& egg) {
     GameObject& scrim = ui::ModalPanel(scene, "EasterEggMsg");
     const bool miniGame = ScreenRegistry::Find("JogoDaBola") != nullptr;
     const float height = miniGame ? 560 : 460;
-    GameObject& card = ui::Panel(scene, "EasterEggCartao", &scrim, {60, 380, 600, height}, theme::kSurfaceRaised);
+    GameObject& card = ui::Panel(scene, "EasterEggCartao", &scrim, {60, 380 + ui::ExtraHeight(scene) / 2, 600, height},
+                                 theme::kSurfaceRaised);
     ui::Label(scene, "EasterEggTitulo", &card, {0, 30, 600, 70}, "Você achou!", theme::kHeadingSize, theme::kAccent);
     ui::Label(scene, "EasterEggTexto", &card, {40, 110, 520, 200},
               "Seis toques no nome e a sorte sorriu: esta é a mensagem secreta do Varenda. Boa sorte nos seus jogos!",
@@ -147,10 +167,14 @@ void AddHiddenMessage(Scene& scene, extras::EasterEgg& egg) {
 void BuildMenu(Scene& scene) {
     AddMenuBackground(scene);
     MenuManager& menu = AddManager(scene);
-    AddDecorativeBall(scene, {280, 28, 160, 160});
+    // A taller screen moves the ball, the name and its subtitle down a little and gives the rest
+    // to the buttons, taller and further apart, so the menu fills the screen to its footer.
+    const float extra = ui::ExtraHeight(scene);
+    const float down = extra * kHeadShare;
+    AddDecorativeBall(scene, {280, 28 + down, 160, 160});
     extras::EasterEgg& egg = AddLogo(scene);
-    ui::Label(scene, "Subtitulo", nullptr, {0, 274, kCanvasWidth, 44}, "Sorteios das Loterias", theme::kBodySize,
-              theme::kTextMuted);
+    ui::Label(scene, "Subtitulo", nullptr, {0, 274 + down, kCanvasWidth, 44}, "Sorteios das Loterias",
+              theme::kBodySize, theme::kTextMuted);
     AddButtons(scene, menu,
                {
                    {"GlobodaSorte", "Globo da Sorte", &MenuManager::GlobodaSorte, theme::kMegaSena},
@@ -163,7 +187,7 @@ void BuildMenu(Scene& scene) {
                    {"MeusBilhetes", "Meus Bilhetes", &MenuManager::MeusBilhetes, theme::kGloboGenerico},
                    {"EnviarMensagem", "Enviar Mensagem", &MenuManager::EnviarMensagem, theme::kNeutralButton},
                },
-               334, 88, 8);
+               334 + extra * 0.2f, 88 + extra * 0.06f, 8 + extra * 0.04f);
     AddFooter(scene);
     scene.Create("ADMOB3").AddComponent<ads::ADMOB3>();
     AddHelp(scene);
@@ -172,16 +196,26 @@ void BuildMenu(Scene& scene) {
                                       [&menu] { menu.SairSim(); }, "SairNao", "Ficar", [&menu] { menu.SairNao(); });
 }
 
-// The strip under a sub-menu's buttons where its decoration turns, in a 3D view of its own.
-constexpr Rect kDecorationArea{60, 996, 600, 130};
+// The strip under a sub-menu's buttons where its decoration turns, in a 3D view of its own; on a
+// taller canvas it moves down with the buttons and takes the rest of the height to the footer.
+Rect DecorationArea(const Scene& scene) {
+    const float extra = ui::ExtraHeight(scene);
+    return {60, 996 + extra * kSubMenuShare, 600, 130 + extra * (1 - kSubMenuShare)};
+}
 
 void DecorationView(Scene& scene, Vec3 cameraAt, float fovDegrees) {
     scene.camera.enabled = true;
     scene.camera.position = cameraAt;
     scene.camera.target = {0, 0, 0};
-    scene.camera.fovDegrees = fovDegrees;
+    // `fovDegrees` is for the strip's 16:9 height: a taller strip shows more around the
+    // decoration, at its size.
+    const Rect area = DecorationArea(scene);
+    constexpr float kRadians = 3.14159265f / 180;
+    scene.camera.fovDegrees =
+        2 * std::atan(std::tan(fovDegrees / 2 * kRadians) * area.h / (area.h - ui::ExtraHeight(scene) * (1 - kSubMenuShare))) /
+        kRadians;
     scene.camera.background = Color::Clear();
-    scene.camera.viewport = kDecorationArea;
+    scene.camera.viewport = area;
 }
 
 /// The Mega-Sena planet: a green globe turning slowly inside a faster ring of its letters.
@@ -250,7 +284,9 @@ void BuildSubMenu(Scene& scene, const char* title, const char* hint, const std::
     ui::TitleBar(scene, title, theme::kSurface);
     ui::BackButton(scene);
     ui::Label(scene, "Dica", nullptr, {40, 150, kCanvasWidth - 80, 60}, hint, theme::kBodySize, theme::kTextMuted);
-    AddButtons(scene, menu, entries, 236, 116, 16);
+    // Five buttons: their share of a taller canvas is kSubMenuShare in all.
+    const float extra = ui::ExtraHeight(scene);
+    AddButtons(scene, menu, entries, 236 + extra * 0.1f, 116 + extra * 0.06f, 16 + extra * 0.04f);
     decoration(scene);
     AddFooter(scene);
 }
@@ -282,7 +318,8 @@ void BuildSorteioAutomatico(Scene& scene) {
                  AddTumblingBallAndPinwheel);
     // A banner, and a video the player may watch to support the app; it grants nothing.
     auto& admob = scene.Create("Admob").AddComponent<ads::Admob>();
-    ui::Button(scene, "ShowRewardBasedVideo", nullptr, {60, 898, kCanvasWidth - 120, ui::kTouchSize},
+    ui::Button(scene, "ShowRewardBasedVideo", nullptr,
+               {60, 898 + ui::ExtraHeight(scene) * kSubMenuShare, kCanvasWidth - 120, ui::kTouchSize},
                "▶  Apoie o Varenda: assista a um vídeo", [&admob] { admob.ShowRewardBasedVideo(); },
                theme::kSurfaceRaised, theme::kText, theme::kSmallSize);
 }

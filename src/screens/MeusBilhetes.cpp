@@ -89,7 +89,7 @@ void BuildList(Scene& scene, MeusBilhetes& page, MeusBilhetes::Tela& t) {
                          "Nenhum bilhete guardado.\n\nToque em \"Novo\" para registrar o bilhete que você comprou, "
                          "ou em \"Copiar jogo\" para usar um jogo que o Varenda sorteou.",
                          theme::kBodySize, theme::kTextMuted);
-    t.AvisoArquivo = &ui::Label(scene, "AvisoArquivo", nullptr, {kMargin, kCanvasHeight - 54, kCardW, 50}, "",
+    t.AvisoArquivo = &ui::Label(scene, "AvisoArquivo", nullptr, {kMargin, scene.CanvasHeight() - 54, kCardW, 50}, "",
                                 theme::kSmallSize, theme::kAccent);
     t.AvisoArquivo->SetActive(false);
 
@@ -189,7 +189,9 @@ void BuildEditor(Scene& scene, MeusBilhetes& page, MeusBilhetes::Tela& t) {
                                theme::kText, TextAlign::Left);
     ui::Button(scene, "LimparNumeros", &editor, {kCanvasWidth - kMargin - 150, 966, 150, kRow}, "Limpar",
                [&page] { page.LimparNumeros(); }, theme::kNeutralButton, std::nullopt, theme::kBodySize);
-    GameObject& row = ui::Panel(scene, "LinhaEditor", &editor, {0, 1062, kCanvasWidth, kRow}, Color::Clear(),
+    // The editor's last row and its buttons stay at the bottom of a taller screen.
+    const float extra = ui::ExtraHeight(scene);
+    GameObject& row = ui::Panel(scene, "LinhaEditor", &editor, {0, 1062 + extra, kCanvasWidth, kRow}, Color::Clear(),
                                 WidgetShape::Rectangle);
     t.LinhaEditor = &row;
     ui::Label(scene, "RotuloConcursoBilhete", &row, {kMargin, 0, 130, kRow}, "Concurso", theme::kSmallSize,
@@ -205,9 +207,10 @@ void BuildEditor(Scene& scene, MeusBilhetes& page, MeusBilhetes::Tela& t) {
     ui::StepButton(scene, "MaisConcursos", &row, {450 + kRow + 74, 0, kRow, kRow}, true,
                    [&page] { page.MaisConcursos(); }, theme::kAccent);
 
-    ui::Button(scene, "CancelarBilhete", &editor, {kMargin, 1160, (kCardW - 20) / 2, kRow}, "Cancelar",
+    ui::Button(scene, "CancelarBilhete", &editor, {kMargin, 1160 + extra, (kCardW - 20) / 2, kRow}, "Cancelar",
                [&page] { page.CancelarBilhete(); }, theme::kNeutralButton);
-    ui::Button(scene, "SalvarBilhete", &editor, {kMargin + (kCardW + 20) / 2, 1160, (kCardW - 20) / 2, kRow}, "Salvar",
+    ui::Button(scene, "SalvarBilhete", &editor, {kMargin + (kCardW + 20) / 2, 1160 + extra, (kCardW - 20) / 2, kRow},
+               "Salvar",
                [&page] { page.SalvarBilhete(); }, theme::kAccent);
 }
 

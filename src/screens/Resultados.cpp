@@ -272,7 +272,7 @@ void BuildLotoMania(Scene& scene) {
                [&page] { page.VerGlobo(); }, theme::kLotoMania, std::nullopt, theme::kButtonSize);
 
     // The panel covers the automatic game and the button; it starts hidden (the page hides it).
-    GameObject& panel = ui::Panel(scene, "PainelGlobo", nullptr, {0, top - kGap, kCanvasWidth, kCanvasHeight - top + kGap},
+    GameObject& panel = ui::Panel(scene, "PainelGlobo", nullptr, {0, top - kGap, kCanvasWidth, scene.CanvasHeight() - top + kGap},
                                   theme::kBackground, WidgetShape::Rectangle);
     float inner = SavedGame(scene, &panel, kGap, {"Globo", "Seu jogo do globo", m.prefixoGlobo, m.rotulosJogo, numbers,
                                                   "AcertoGlobo", m.rotulosAcerto, hits, m.contaGlobo},
@@ -437,7 +437,7 @@ void BuildLobby(Scene& scene) {
                theme::kButtonSize);
     const float boxTop = top + ui::kTouchSize + 12;
     GameObject& box = ui::Panel(scene, "CaixaTexto", nullptr,
-                                {kMargin, boxTop, kCardW, kCanvasHeight - boxTop - ui::kTouchSize - 16},
+                                {kMargin, boxTop, kCardW, scene.CanvasHeight() - boxTop - ui::kTouchSize - 16},
                                 theme::kSurface);
     const Rect boxRect = box.GetWidget().rect;
     GameObject& texto = ui::Label(scene, "texto", &box, {0, 0, 1, 1}, "", theme::kSmallSize);

@@ -56,13 +56,14 @@ struct Regioes {
 
 /// A slider needs a row of its own under its caption; a fixed size is one line of text, which
 /// leaves LotoMania's board of a hundred keys the room it needs.
-Regioes RegioesDe(core::ControleTamanho controle) {
+/// On a taller canvas the central area takes the extra height `extra`; the bottom bands move down.
+Regioes RegioesDe(core::ControleTamanho controle, float extra) {
     const float altura = controle == core::ControleTamanho::Slider  ? 148
                          : controle == core::ControleTamanho::Botoes ? 120
                                                                      : 72;
     const Rect tamanho{kMargem, kTopoCartaoTamanho, kCanvasWidth - 2 * kMargem, altura};
     const float topo = tamanho.y + tamanho.h + 12;
-    return {tamanho, {kMargem, topo, tamanho.w, kFimAreaCentral - topo}};
+    return {tamanho, {kMargem, topo, tamanho.w, kFimAreaCentral + extra - topo}};
 }
 
 /// The rectangle of cell `index` in a grid of `colunas` columns whose cells are `largura` by
@@ -332,17 +333,20 @@ void ConstruirSorteio(Scene& scene, const char* nomeDoMembro) {
     ui::Label(scene, "Subtitulo", nullptr, {0, 124, kCanvasWidth, 44}, "Sorteio Automático", theme::kBodySize,
               theme::kTextMuted);
 
-    const Regioes regioes = RegioesDe(sorteio.ModoJogo().Controle);
+    const float extra = ui::ExtraHeight(scene);
+    const Regioes regioes = RegioesDe(sorteio.ModoJogo().Controle, extra);
+    const Rect botaoEsquerdo = ui::Lowered(kBotaoEsquerdo, extra), botaoDireito = ui::Lowered(kBotaoDireito, extra);
+    const Rect rodape = ui::Lowered(kRodape, extra);
     ConstruirTamanho(scene, sorteio, aparencia.cor, regioes.tamanho);
     GameObject* dica = &ConstruirBolas(scene, sorteio, membro, aparencia.cor, regioes.central);
     ConstruirCartela(scene, sorteio, membro, regioes.central);
 
     GameObject& sorteando = ui::Label(scene, "Sorteando", nullptr,
-                                      {kMargem, kBotaoEsquerdo.y, kCanvasWidth - 2 * kMargem, kBotaoEsquerdo.h},
+                                      {kMargem, botaoEsquerdo.y, kCanvasWidth - 2 * kMargem, botaoEsquerdo.h},
                                       "Sorteando...", theme::kButtonSize, theme::kTextMuted);
     sorteando.SetActive(false);
     holder.AddComponent<AvisoSorteando>(sorteio, sorteando);
-    GameObject& estrategia = ui::Button(scene, "BtnEstrategia", nullptr, kBotaoEsquerdo, "Estratégia", nullptr,
+    GameObject& estrategia = ui::Button(scene, "BtnEstrategia", nullptr, botaoEsquerdo, "Estratégia", nullptr,
                                         theme::kNeutralButton);
     GameObject* botaoEstrategia = &estrategia;
     estrategia.GetWidget().onClick.push_back([&sorteio, botaoEstrategia] {
@@ -356,7 +360,7 @@ void ConstruirSorteio(Scene& scene, const char* nomeDoMembro) {
         w.textColor = theme::InkOn(w.color);
     });
     sorteio.BtnEstrategia = &estrategia;
-    sorteio.BtnIniciar = &ui::Button(scene, "BtnIniciar", nullptr, kBotaoDireito, "Sortear", [&sorteio, dica] {
+    sorteio.BtnIniciar = &ui::Button(scene, "BtnIniciar", nullptr, botaoDireito, "Sortear", [&sorteio, dica] {
         sorteio.Iniciar();
         if (sorteio.iniciar) dica->SetActive(false);
     }, aparencia.cor);
@@ -365,22 +369,22 @@ void ConstruirSorteio(Scene& scene, const char* nomeDoMembro) {
     // stays until closed).
     auto& anuncio = scene.Create("ADMOB02").AddComponent<ads::ADMOB02>();
     scene.Create("CarregarAnuncio").AddComponent<ui::AoIniciar>([&anuncio] { anuncio.ShowFullAds(); });
-    sorteio.BtnReiniciar = &ui::Button(scene, "BtnReiniciar", nullptr, kBotaoEsquerdo, "Novo Sorteio",
+    sorteio.BtnReiniciar = &ui::Button(scene, "BtnReiniciar", nullptr, botaoEsquerdo, "Novo Sorteio",
                                        [&sorteio, &anuncio] {
                                            sorteio.Reiniciar();
                                            anuncio.ShowFullAds();
                                        },
                                        aparencia.cor);
-    sorteio.BtnSair = &ui::Button(scene, "BtnSair", nullptr, kBotaoDireito, "Sair", [&menuSair] { menuSair.SairSim(); },
+    sorteio.BtnSair = &ui::Button(scene, "BtnSair", nullptr, botaoDireito, "Sair", [&menuSair] { menuSair.SairSim(); },
                                   theme::kNeutralButton);
     sorteio.BtnReiniciar->SetActive(false);
     sorteio.BtnSair->SetActive(false);
 
     if (membro.chave == core::Chave::MegaSena) {
-        ui::Button(scene, "NsMaisSorteados", nullptr, kRodape, "Números mais sorteados",
+        ui::Button(scene, "NsMaisSorteados", nullptr, rodape, "Números mais sorteados",
                    [&sorteio] { sorteio.NsMaisSorteados(); }, theme::kSurfaceRaised, theme::kAccent, theme::kBodySize);
     } else {
-        ui::Label(scene, "Rodape", nullptr, kRodape, "Jogue com responsabilidade. Boa sorte!", theme::kSmallSize,
+        ui::Label(scene, "Rodape", nullptr, rodape, "Jogue com responsabilidade. Boa sorte!", theme::kSmallSize,
                   theme::kTextMuted);
     }
 

@@ -7,7 +7,7 @@
 namespace varenda::ui {
 
 GameObject& Background(Scene& scene, Color color) {
-    GameObject& o = Panel(scene, "Fundo", nullptr, {0, 0, kCanvasWidth, kCanvasHeight}, color, WidgetShape::Rectangle);
+    GameObject& o = Panel(scene, "Fundo", nullptr, scene.CanvasArea(), color, WidgetShape::Rectangle);
     o.GetWidget().layer = WidgetLayer::Backdrop;  // a screen's 3D objects show in front of it
     return o;
 }
@@ -134,7 +134,7 @@ GameObject& ShareButton(Scene& scene, GameObject* parent) {
 }
 
 GameObject& ModalPanel(Scene& scene, std::string name) {
-    GameObject& scrim = Panel(scene, std::move(name), nullptr, {0, 0, kCanvasWidth, kCanvasHeight}, theme::kScrim,
+    GameObject& scrim = Panel(scene, std::move(name), nullptr, scene.CanvasArea(), theme::kScrim,
                               WidgetShape::Rectangle);
     scrim.GetWidget().layer = WidgetLayer::Modal;
     scrim.SetActive(false);
@@ -145,7 +145,8 @@ GameObject& Confirmation(Scene& scene, std::string name, const std::string& ques
                          std::string yesCaption, std::function<void()> onYes, std::string noName,
                          std::string noCaption, std::function<void()> onNo) {
     GameObject& scrim = ModalPanel(scene, std::move(name));
-    GameObject& card = Panel(scene, scrim.Name() + "Cartao", &scrim, {60, 440, 600, 400}, theme::kSurfaceRaised);
+    GameObject& card = Panel(scene, scrim.Name() + "Cartao", &scrim, {60, (scene.CanvasHeight() - 400) / 2, 600, 400},
+                             theme::kSurfaceRaised);
     Label(scene, scrim.Name() + "Pergunta", &card, {30, 40, 540, 160}, question, theme::kHeadingSize);
     Button(scene, std::move(noName), &card, {30, 260, 255, 100}, std::move(noCaption), std::move(onNo),
            theme::kNeutralButton);

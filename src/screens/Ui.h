@@ -44,6 +44,12 @@ GameObject& InputField(Scene& scene, std::string name, GameObject* parent, Rect 
 
 /// The smallest side of anything a finger presses (unit: canvas pixel).
 inline constexpr float kTouchSize = 88;
+
+/// How much taller than 1280 this screen's canvas is (unit: canvas pixel): the room a phone
+/// longer than 16:9 adds, which each screen shares among its content and bottom bands.
+inline float ExtraHeight(const Scene& scene) { return scene.CanvasHeight() - kCanvasHeight; }
+/// `r` moved `dy` down: a bottom band's place on a taller canvas.
+constexpr Rect Lowered(Rect r, float dy) { return {r.x, r.y + dy, r.w, r.h}; }
 /// The side of a key of a number board (unit: canvas pixel): ten of them and their gaps fit
 /// across the canvas.
 inline constexpr float kKeySize = 64;

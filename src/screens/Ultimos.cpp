@@ -202,7 +202,9 @@ void BuildUltimos(Scene& scene) {
     tabOutros->GetWidget().onClick.push_back([select] { select(1); });
     select(0);
 
-    ui::Label(scene, "ConferirResultados", nullptr, {0, kResultsTop - 38, kCanvasWidth, 32},
+    // The results band stays at the bottom of a taller screen.
+    const float resultsTop = kResultsTop + ui::ExtraHeight(scene);
+    ui::Label(scene, "ConferirResultados", nullptr, {0, resultsTop - 38, kCanvasWidth, 32},
               "Conferir com o resultado oficial",
               theme::kSmallSize, theme::kTextMuted);
     const ResultButton buttons[] = {
@@ -217,7 +219,7 @@ void BuildUltimos(Scene& scene) {
     constexpr float kButtonW = 220, kButtonH = ui::kTouchSize, kGap = 10;
     for (int i = 0; i < 6; ++i) {
         const ResultButton& b = buttons[i];
-        const Rect rect{kCardX + (i % 3) * (kButtonW + kGap), kResultsTop + (i / 3) * (kButtonH + kGap), kButtonW,
+        const Rect rect{kCardX + (i % 3) * (kButtonW + kGap), resultsTop + (i / 3) * (kButtonH + kGap), kButtonW,
                         kButtonH};
         auto op = b.operation;
         ui::Button(scene, b.name, nullptr, rect, b.caption, [&u, op] { (u.*op)(); }, b.color, std::nullopt, 28);

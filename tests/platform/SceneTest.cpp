@@ -104,6 +104,29 @@ TEST(Scene, LoadingIsDeferredToTheEndOfTheFrameAndDestroysTheOldScreen) {
                                                  "A.Destroyed"}));
 }
 
+TEST(Scene, EachScreenIsLaidOutOnTheCanvasHeightItWasBuiltFor) {
+    varenda::testing::TestApp app("TesteOrdem", 1.0f / 60, varenda::testing::TestSettings(), 1600);
+    EXPECT_FLOAT_EQ(app.engine().CanvasHeight(), 1600);
+    EXPECT_EQ(app.scene().camera.viewport, (Rect{0, 0, kCanvasWidth, 1600}));
+    // The screen turned (a phone to landscape, a window resized): the shown screen keeps its
+    // layout, the next one takes the new shape, and a height out of range gives the 16:9 one.
+    const struct {
+        float host, built;
+    } cases[] = {{1560, 1560}, {1680, 1680}, {1280, 1280}, {2000, 1280}, {900, 1280}, {1599.6f, 1600}};
+    for (const auto& c : cases) {
+        app.host().SetCanvasHeight(c.host);
+        EXPECT_FLOAT_EQ(app.engine().CanvasHeight(), app.scene().CanvasHeight());
+        app.Load("TesteRotinas");
+        EXPECT_FLOAT_EQ(app.scene().CanvasHeight(), c.built) << c.host;
+        EXPECT_FLOAT_EQ(app.scene().CanvasArea().h, c.built);
+    }
+    // A banner at the bottom sits at the bottom of the tall canvas.
+    app.host().SetCanvasHeight(1560);
+    app.Load("TesteRotinas");
+    EXPECT_EQ(BannerRect(AdSize::SmartBanner, AdPosition::Bottom, app.engine().CanvasHeight()),
+              (Rect{0, 1560 - kBannerHeight, kCanvasWidth, kBannerHeight}));
+}
+
 TEST(Scene, UnknownScreenIsLoggedAndTheCurrentOneStays) {
     varenda::testing::TestApp app("TesteOrdem");
     app.engine().LoadScene("NaoExiste");

@@ -58,7 +58,9 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ec);
 }
 
-TestApp::TestApp(std::string firstScreen, float frameTime, Settings settings) : frameTime_(frameTime) {
+TestApp::TestApp(std::string firstScreen, float frameTime, Settings settings, float canvasHeight)
+    : frameTime_(frameTime) {
+    host_.SetCanvasHeight(canvasHeight);
     engine_ = std::make_unique<Engine>(host_, Files(data_.Path(), cache_.Path()), std::move(settings));
     // A fixed seed: a test's random draws and physics replay the same on every run.
     engine_->GetRandom().Seed(kTestSeed);

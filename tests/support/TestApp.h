@@ -49,9 +49,10 @@ Settings TestSettings();
 class TestApp {
 public:
     /// Starts on `firstScreen` with headless frames of `frameTime` seconds, with this build's
-    /// settings or the given ones (a test's own results server, say).
+    /// settings or the given ones (a test's own results server, say), its screens laid out for a
+    /// phone whose shape gives a canvas `canvasHeight` tall.
     explicit TestApp(std::string firstScreen = "Menu", float frameTime = 1.0f / 60.0f,
-                     Settings settings = TestSettings());
+                     Settings settings = TestSettings(), float canvasHeight = kCanvasHeight);
 
     Engine& engine() { return *engine_; }
     Scene& scene() { return engine_->CurrentScene(); }

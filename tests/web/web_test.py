@@ -78,13 +78,13 @@ class WebApp(unittest.TestCase):
         self.browser = Browser()
         self.addCleanup(self.browser.close)
 
-    def to_page(self, canvas_x, canvas_y):
-        """A point of the app's canvas in the page (CSS pixels), letterboxed in the page as the
-        app's CanvasLayout does; and the scale."""
+    def to_page(self, canvas_x, canvas_y, canvas_h=CANVAS_H):
+        """A point of the app's canvas (`canvas_h` tall, as the shown screen was laid out) in the
+        page (CSS pixels), fitted in the page as the app's CanvasLayout does; and the scale."""
         page_w = self.browser.evaluate("window.innerWidth")
         page_h = self.browser.evaluate("window.innerHeight")
-        scale = min(page_w / CANVAS_W, page_h / CANVAS_H)
-        left, top = (page_w - CANVAS_W * scale) / 2, (page_h - CANVAS_H * scale) / 2
+        scale = min(page_w / CANVAS_W, page_h / canvas_h)
+        left, top = (page_w - CANVAS_W * scale) / 2, (page_h - canvas_h * scale) / 2
         return left + canvas_x * scale, top + canvas_y * scale, scale
 
     def touch(self, canvas_x, canvas_y):
@@ -361,6 +361,72 @@ class WebApp(unittest.TestCase):
                     x, y, scale = self.to_page(o["rect"][0], o["rect"][1])
                     for got, want in zip(box, [x, y, o["rect"][2] * scale, o["rect"][3] * scale]):
                         self.assertAlmostEqual(got, want, delta=1.5, msg=o["name"])
+
+    def test_the_screens_fill_a_phone_of_any_shape_and_a_turned_one_shows_them_whole(self):
+        for width, height, ratio in PHONES:
+            with self.subTest("%dx%d" % (width, height)):
+                self.browser.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                                  deviceScaleFactor=ratio, mobile=True)
+                report = run_script(self.browser, self.server, "tela.script")
+                self.assertPassed(report)
+                # The globe menu, still shown: the page's copy of its buttons is where they are drawn.
+                for dump_name, shot_name, caption in (("globos.json", "globos.png", "Mega-Sena"),):
+                    dump = json.loads(report["dumps"][dump_name])
+                    drawn = [o for o in dump["objects"] if o.get("kind") == "button" and o["text"] == caption][0]
+                    box = self.browser.evaluate(
+                        "(b => [b.left, b.top, b.width, b.height])([...document.querySelectorAll('#mirror button')]"
+                        ".find(b => b.textContent === %s).getBoundingClientRect())" % json.dumps(caption))
+                    # Where the canvas lies in the page, from where the button is drawn.
+                    scale = box[2] / drawn["rect"][2]
+                    left, top = box[0] - drawn["rect"][0] * scale, box[1] - drawn["rect"][1] * scale
+                    canvas_h = (height - 2 * top) / scale
+                    if height > width:
+                        # Upright: 720 wide and as tall as the phone, no bar on any side.
+                        self.assertAlmostEqual(left, 0, delta=1)
+                        self.assertAlmostEqual(top, 0, delta=1)
+                        self.assertAlmostEqual(canvas_h, CANVAS_W * height / width, delta=5)  # rects in whole pixels
+                        continue
+                    # Turned: the upright screen at full height, centred, the sides in its background.
+                    self.assertAlmostEqual(top, 0, delta=1)
+                    self.assertAlmostEqual(canvas_h, CANVAS_H, delta=5)
+                    self.assertAlmostEqual(left, (width - CANVAS_W * scale) / 2, delta=1)
+                    w, h, rows = png_pixels(report["shots"][shot_name])
+                    side = int(left * w / width)
+
+                    def median_grey(x0, x1):
+                        values = sorted(sum(rows[y][3 * x:3 * x + 3]) / 3 for y in range(h // 4, 3 * h // 4, 9)
+                                        for x in range(x0, x1, 5))
+                        return values[len(values) // 2]
+
+                    self.assertGreater(side, 40)
+                    beside, inside = median_grey(0, side - 4), median_grey(side + 4, side + 40)
+                    self.assertAlmostEqual(beside, inside, delta=6)
+
+    def test_the_idle_menu_shows_a_new_picture_only_when_its_background_has_moved_a_pixel(self):
+        self.browser.open(self.server.base)
+        self.browser.wait_for("window.varenda.firstFrameMs !== null", timeout=60, what="the first frame")
+        # Past the ball's one turn as the menu opens.
+        self.browser.evaluate("new Promise(r => setTimeout(r, 11000))")
+        frames = self.browser.evaluate("window.varenda.frames.length = 0, new Promise(r => setTimeout(r, 5000))"
+                                       ".then(() => window.varenda.frames)")
+        presented = sum(1 for f in frames if f[3])
+        # The background drifts on (0.02 of its 256-pixel tile a second: about 3 of this page's
+        # pixels), so a few pictures a second are new; every other frame is neither drawn nor shown.
+        self.assertGreater(len(frames), 50)
+        self.assertGreater(presented, 0)
+        self.assertLess(presented, 5 * 8)
+        self.assertLess(presented, len(frames) / 3)
+
+    def test_symbols_the_text_font_lacks_are_drawn_and_emoji_show_as_the_replacement_mark(self):
+        report = run_script(self.browser, self.server, "simbolos.script")
+        self.assertPassed(report)
+        shots = {name: picture_spread(report["shots"][name + ".png"])[1] for name in ("simbolos", "substitutos",
+                                                                                      "emoji")}
+        differing = sum(1 for a, b in zip(shots["simbolos"], shots["substitutos"]) if abs(a - b) > 16)
+        # Each symbol drawn as itself, not as the mark of a missing character.
+        self.assertGreater(differing, 5)
+        # An emoji, beyond the 16-bit characters the text is drawn with, is that mark.
+        self.assertEqual(shots["emoji"], shots["substitutos"])
 
     def test_the_globe_fills_with_falling_balls(self):
         report = run_script(self.browser, self.server, "globo.script", seed=3)

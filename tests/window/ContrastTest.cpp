@@ -38,7 +38,7 @@ TEST(Contrast, MeasuresAsTheAccessibilityGuidelinesDo) {
     EXPECT_EQ(theme::InkOn(theme::kQuina), theme::kText);
 }
 
-class ContrastTest : public testing::WithFonts {
+class ContrastTest : public testing::WithFonts, public ::testing::WithParamInterface<float> {
 protected:
     // Every text of the screen, shown or not: a hidden one is looked at as it shows, with the
     // hidden panels that hold it shown and the rest of the screen as it is.
@@ -84,11 +84,18 @@ protected:
     testing::Findings failures_;
 };
 
-TEST_F(ContrastTest, EveryTextOfEveryScreenReadsOnWhatLiesUnderIt) {
+// On each canvas height a phone's shape gives: a taller screen moves its bands over other colours.
+TEST_P(ContrastTest, EveryTextOfEveryScreenReadsOnWhatLiesUnderIt) {
     for (const testing::ScreenVisit& visit : testing::AllScreenVisits())
-        testing::Visit(visit, [this](TestApp& app, const std::string& where) { CheckTexts(app.scene(), where); });
+        testing::Visit(
+            visit, [this](TestApp& app, const std::string& where) { CheckTexts(app.scene(), where); }, GetParam());
     EXPECT_TRUE(failures_.Empty()) << failures_.Text();
 }
+
+INSTANTIATE_TEST_SUITE_P(PhoneShapes, ContrastTest, ::testing::ValuesIn(testing::kCheckedCanvasHeights),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                             return "Height" + std::to_string(static_cast<int>(info.param));
+                         });
 
 TEST(Contrast, EveryNumberAndLetterOnAThreeDimensionalObjectReads) {
     testing::Findings failures;

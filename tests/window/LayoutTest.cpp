@@ -32,6 +32,37 @@ TEST(CanvasLayout, FitsWholeAndCentredWithBarsOnTheSpareSides) {
     }
 }
 
+TEST(CanvasLayout, ATallerCanvasFillsAPhoneOfItsShapeAndKeepsItsWidth) {
+    struct Case {
+        float width, height;
+        float canvasHeight;  // as the host picks it for that shape
+        float originX, originY;
+    };
+    const Case cases[] = {
+        {412, 915, 1599, 0, 0},            // 19.5:9: the whole screen
+        {360, 800, 1600, 0, 0},            // 20:9
+        {720, 1560, 1560, 0, 0},           // the desktop window resized taller
+        {720, 1920, 1680, 0, 120},         // longer than 21:9: bars above and below
+        {915, 412, 1280, 341.625f, 0},     // landscape: the portrait layout at full height
+        {1440, 1280, 1280, 360, 0},        // a wide window
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        EXPECT_FLOAT_EQ(CanvasHeightFor(c.width, c.height), c.canvasHeight);
+        const CanvasLayout layout = CanvasLayout::Fit(c.width, c.height, c.canvasHeight);
+        EXPECT_NEAR(layout.originX, c.originX, 0.01f);
+        EXPECT_NEAR(layout.originY, c.originY, 0.01f);
+        const Rect area = layout.CanvasArea();
+        EXPECT_NEAR(area.w / area.h, 720.0f / c.canvasHeight, 1e-4f);
+        // No bar wider than a sliver of a pixel where the shape is within the canvas's range.
+        if (c.originX == 0 && c.originY == 0) {
+            EXPECT_NEAR(area.w, c.width, 0.5f);
+            EXPECT_NEAR(area.h, c.height, 0.5f);
+        }
+    }
+    EXPECT_FLOAT_EQ(CanvasHeightFor(0, 0), 1280);  // a window not shown yet
+}
+
 TEST(CanvasLayout, WindowPointsMapBackToTheCanvas) {
     CanvasLayout layout = CanvasLayout::Fit(1440, 1280);
     Rect button = layout.ToWindow({60, 350, 600, 112});

@@ -1,6 +1,6 @@
-// Every screen on the 720 × 1280 canvas: controls a thumb can hit, number-board keys a finger
-// can tell apart, nothing off the canvas, nothing shown over something else, and texts that
-// fit their widgets.
+// Every screen on the canvas of each phone shape (720 × 1280, × 1560, × 1600): controls a thumb
+// can hit, number-board keys a finger can tell apart, nothing off the canvas, nothing shown over
+// something else, and texts that fit their widgets.
 #include <gtest/gtest.h>
 
 #include <imgui.h>
@@ -62,7 +62,14 @@ bool Inside(Rect inner, Rect outer) {
            inner.y + inner.h <= outer.y + outer.h + 0.5f;
 }
 
-TEST(ScreenLayout, EveryControlTakesAThumbAndEveryBoardKeyAFinger) {
+// Each check runs on each canvas height a phone's shape gives.
+class ScreenLayoutAtHeight : public ::testing::TestWithParam<float> {};
+
+std::string HeightName(const ::testing::TestParamInfo<float>& info) {
+    return "Height" + std::to_string(static_cast<int>(info.param));
+}
+
+TEST_P(ScreenLayoutAtHeight, EveryControlTakesAThumbAndEveryBoardKeyAFinger) {
     testing::Findings failures;
     testing::EachScreenAsItLoads([&failures](TestApp& app, const std::string& screen) {
         // Hidden controls too: each is pressed once it shows.
@@ -74,26 +81,29 @@ TEST(ScreenLayout, EveryControlTakesAThumbAndEveryBoardKeyAFinger) {
             if (std::min(r.w, r.h) < least - 0.01f)
                 failures.Add(screen, std::string(key ? "key " : "control ") + o->Name() + " " + Describe(r));
         }
-    });
+    }, GetParam());
     EXPECT_TRUE(failures.Empty()) << failures.Text();
 }
 
-constexpr Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
-
-TEST(ScreenLayout, EveryWidgetLiesOnTheCanvas) {
+TEST_P(ScreenLayoutAtHeight, EveryWidgetLiesOnTheCanvas) {
     testing::Findings failures;
-    testing::EachScreenAsItLoads([&failures](TestApp& app, const std::string& screen) {
+    const Rect kCanvas{0, 0, kCanvasWidth, GetParam()};
+    testing::EachScreenAsItLoads([&failures, kCanvas](TestApp& app, const std::string& screen) {
+        EXPECT_FLOAT_EQ(app.scene().CanvasHeight(), kCanvas.h);
         for (const auto& o : app.scene().Objects())
             if (o->HasWidget() && !Inside(o->CanvasRect(), kCanvas))
                 failures.Add(screen, o->Name() + " " + Describe(o->CanvasRect()));
         const Camera& camera = app.scene().camera;
         if (camera.enabled && !Inside(camera.viewport, kCanvas))
             failures.Add(screen, "the 3D view " + Describe(camera.viewport));
-    });
+    }, GetParam());
     EXPECT_TRUE(failures.Empty()) << failures.Text();
 }
 
-class ScreenLayoutTest : public testing::WithFonts {
+INSTANTIATE_TEST_SUITE_P(PhoneShapes, ScreenLayoutAtHeight, ::testing::ValuesIn(testing::kCheckedCanvasHeights),
+                         HeightName);
+
+class ScreenLayoutTest : public testing::WithFonts, public ::testing::WithParamInterface<float> {
 protected:
     /// What shows of a widget: a control's box, a text's lines.
     struct Shown {
@@ -185,7 +195,7 @@ protected:
 // one by one) are held to the same sizes, measured with the two digits they will show. Those
 // not laid out yet (a few pixels wide until their game is chosen) and marks that are no text
 // ("✓") are left to the check of what shows.
-TEST_F(ScreenLayoutTest, EveryNumberStillHiddenReadsAsWellOnceShown) {
+TEST_P(ScreenLayoutTest, EveryNumberStillHiddenReadsAsWellOnceShown) {
     testing::EachScreenAsItLoads([this](TestApp& app, const std::string& screen) {
         for (const auto& o : app.scene().Objects()) {
             if (!o->HasWidget() || o->ActiveInHierarchy() || !o->Parent() || !o->Parent()->HasWidget() ||
@@ -199,13 +209,14 @@ TEST_F(ScreenLayoutTest, EveryNumberStillHiddenReadsAsWellOnceShown) {
             if (std::min(r.w, r.h) < 12 || !readable) continue;
             if (auto text = testing::TextOf(fonts_, *o, testing::EmptyText::Sample)) CheckFits(*text, screen);
         }
-    });
+    }, GetParam());
     EXPECT_TRUE(failures_.Empty()) << failures_.Text();
 }
 
-TEST_F(ScreenLayoutTest, NothingShownLiesOverSomethingElseAndEveryTextFits) {
+TEST_P(ScreenLayoutTest, NothingShownLiesOverSomethingElseAndEveryTextFits) {
     for (const testing::ScreenVisit& visit : testing::AllScreenVisits())
-        testing::Visit(visit, [this](TestApp& app, const std::string& where) { Check(app.scene(), where); });
+        testing::Visit(
+            visit, [this](TestApp& app, const std::string& where) { Check(app.scene(), where); }, GetParam());
     EXPECT_TRUE(failures_.Empty()) << failures_.Text();
     // Back, share, help, close, retry, the main menu's entries and the globe's controls carry
     // an icon in place of, or beside, their caption.
@@ -215,6 +226,9 @@ TEST_F(ScreenLayoutTest, NothingShownLiesOverSomethingElseAndEveryTextFits) {
                              "ProximaBola", "SoltarTodas"})
         EXPECT_TRUE(withIcon_.count(name)) << name << " shows no icon";
 }
+
+INSTANTIATE_TEST_SUITE_P(PhoneShapes, ScreenLayoutTest, ::testing::ValuesIn(testing::kCheckedCanvasHeights),
+                         HeightName);
 
 }  // namespace
 }  // namespace varenda

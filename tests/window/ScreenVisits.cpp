@@ -85,8 +85,9 @@ std::vector<ScreenVisit> AllScreenVisits() {
     return visits;
 }
 
-void Visit(const ScreenVisit& visit, const std::function<void(TestApp&, const std::string& where)>& look) {
-    TestApp app(visit.screen);
+void Visit(const ScreenVisit& visit, const std::function<void(TestApp&, const std::string& where)>& look,
+           float canvasHeight) {
+    TestApp app(visit.screen, 1.0f / 60.0f, TestSettings(), canvasHeight);
     app.Frames(2);
     look(app, visit.screen + " as it loads");
     for (const std::string& step : visit.steps) {
@@ -98,9 +99,10 @@ void Visit(const ScreenVisit& visit, const std::function<void(TestApp&, const st
     }
 }
 
-void EachScreenAsItLoads(const std::function<void(TestApp&, const std::string& screen)>& look) {
+void EachScreenAsItLoads(const std::function<void(TestApp&, const std::string& screen)>& look,
+                         float canvasHeight) {
     for (const auto& [name, builder] : ScreenRegistry::All()) {
-        TestApp app(name);
+        TestApp app(name, 1.0f / 60.0f, TestSettings(), canvasHeight);
         app.Frames(1);
         look(app, name);
     }

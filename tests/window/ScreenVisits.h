@@ -24,10 +24,16 @@ std::vector<ScreenVisit> AllScreenVisits();
 
 /// Runs `visit` in a fresh app and calls `look` once the screen has loaded and again after each
 /// step, with a description of where the visit stands ("Ultimos after press ...").
-void Visit(const ScreenVisit& visit, const std::function<void(TestApp&, const std::string& where)>& look);
+/// The screens are laid out on a canvas `canvasHeight` tall, as on a phone of that shape.
+void Visit(const ScreenVisit& visit, const std::function<void(TestApp&, const std::string& where)>& look,
+           float canvasHeight = kCanvasHeight);
 
-/// Each registered screen in a fresh app, as it loads (one frame run).
-void EachScreenAsItLoads(const std::function<void(TestApp&, const std::string& screen)>& look);
+/// Each registered screen in a fresh app, as it loads (one frame run), on a canvas `canvasHeight` tall.
+void EachScreenAsItLoads(const std::function<void(TestApp&, const std::string& screen)>& look,
+                         float canvasHeight = kCanvasHeight);
+
+/// The canvas heights the layout checks hold at: 16:9, 19.5:9 and 20:9 phones.
+inline constexpr float kCheckedCanvasHeights[] = {1280, 1560, 1600};
 
 /// Faults found over the states of many visits, each told once: at the first state that shows it.
 class Findings {

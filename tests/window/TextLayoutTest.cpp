@@ -2,6 +2,7 @@
 // too big for its box is made smaller rather than cut, and digits are of one width.
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>  // ImTextCharFromUtf8: how ImGui reads typed text
 
 #include <string>
 #include <vector>
@@ -75,6 +76,33 @@ TEST_F(TextLayoutTest, LineBreaksInTheTextAreKeptAndTooTallTextIsMadeSmaller) {
     TextLayout layout = LayOutText(fonts_, "Mega-Sena\nQuina\nLotoFácil", 600, 90, 44, FontWeight::Regular);
     EXPECT_EQ(Lines(layout), (std::vector<std::string>{"Mega-Sena", "Quina", "LotoFácil"}));
     EXPECT_LE(3 * layout.size * TextLayout::kLineSpacing, 90.5f);
+}
+
+// Symbols the app writes or a user types come from the fallback faces, in the sizes text is
+// written in; a character no face has (an emoji, which this build's 16-bit characters turn into
+// the replacement character) shows as "�", never as a question mark that reads as text.
+TEST_F(TextLayoutTest, SymbolsInterLacksAreDrawnAndTheRestShowAsTheReplacementCharacter) {
+    ImGui::GetIO().Fonts->Build();
+    const struct {
+        FontWeight weight;
+        float size;
+    } fonts[] = {{FontWeight::Regular, 24}, {FontWeight::Regular, 30}, {FontWeight::Regular, 44},
+                 {FontWeight::Bold, 30}, {FontWeight::Bold, 36}};
+    for (const auto& f : fonts) {
+        ImFont* font = fonts_.Pick(f.weight, f.size);
+        ASSERT_NE(font, nullptr);
+        SCOPED_TRACE(f.size);
+        // ✓ ✗ ★ ☆ ♥ ❤ → ⇒ ☀ ☺ ♪ ⚽ ✔ ❓ ⭐ ≠ ≤ ∞ ⚠
+        for (ImWchar c : {0x2713, 0x2717, 0x2605, 0x2606, 0x2665, 0x2764, 0x2192, 0x21D2, 0x2600, 0x263A, 0x266A,
+                          0x26BD, 0x2714, 0x2753, 0x2B50, 0x2260, 0x2264, 0x221E, 0x26A0})
+            EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << std::hex << c;
+        EXPECT_EQ(font->FallbackChar, 0xFFFD);
+        // What an emoji typed into a field becomes on its way in.
+        unsigned int decoded = 0;
+        const char* emoji = "\xF0\x9F\x98\x80";  // U+1F600
+        ImTextCharFromUtf8(&decoded, emoji, emoji + 4);
+        EXPECT_EQ(font->FindGlyph(static_cast<ImWchar>(decoded))->Codepoint, 0xFFFD);
+    }
 }
 
 // The signs the screens write into their texts: each must be in both faces, or it would show as

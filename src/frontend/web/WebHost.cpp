@@ -88,7 +88,7 @@ bool WebHost::Init(std::string& error) {
     double w = 0, h = 0;
     emscripten_get_element_css_size(kCanvas, &w, &h);
     const float density = static_cast<float>(emscripten_get_device_pixel_ratio());
-    fonts_.Build(CanvasLayout::Fit(static_cast<float>(w), static_cast<float>(h)).scale, density);
+    fonts_.Build(CanvasLayout::Fit(static_cast<float>(w), static_cast<float>(h), CanvasHeight()).scale, density);
     ImGui_ImplOpenGL3_CreateDeviceObjects();
     io.Fonts->ClearTexData();
 
@@ -202,7 +202,8 @@ void WebHost::Draw(Engine& engine) {
     io.DisplaySize = {static_cast<float>(cssW), static_cast<float>(cssH)};
     io.DisplayFramebufferScale = {static_cast<float>(fbW) / winW, static_cast<float>(fbH) / winH};
     io.DeltaTime = std::max(engine.GetTime().deltaTime, 1e-4f);
-    const CanvasLayout layout = CanvasLayout::Fit(static_cast<float>(cssW), static_cast<float>(cssH));
+    const CanvasLayout layout =
+        CanvasLayout::Fit(static_cast<float>(cssW), static_cast<float>(cssH), engine.CanvasHeight());
     const float fbScaleX = io.DisplayFramebufferScale.x, fbScaleY = io.DisplayFramebufferScale.y;
     if (fonts_.NeedsRebuild(layout.scale, fbScaleY)) RebuildFonts(layout.scale, fbScaleY);
 
@@ -214,6 +215,12 @@ void WebHost::Draw(Engine& engine) {
     const int keyboard = io.WantTextInput ? static_cast<int>(frame_->Painter().EditedFieldKeyboard()) : -1;
     if (keyboard != keyboardShown_) page::SetTextInput(keyboard);
     keyboardShown_ = keyboard;
+}
+
+float WebHost::CanvasHeight() const {
+    double w = 0, h = 0;
+    emscripten_get_element_css_size(kCanvas, &w, &h);
+    return CanvasHeightFor(static_cast<float>(w), static_cast<float>(h));
 }
 
 void WebHost::Present() {

@@ -40,6 +40,8 @@ public:
 
     void Draw(Engine& engine) override;
     void Present() override;
+    /// The page's shape: a phone's screen is laid out whole, 720 wide and as tall as it is.
+    float CanvasHeight() const override;
     /// How long the last Draw and Present took together (unit: millisecond), for frame statistics.
     double LastDrawMilliseconds() const { return drawMs_; }
     /// Whether the last frame gave the page a new picture (an unchanged one is not drawn again).

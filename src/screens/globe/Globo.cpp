@@ -516,7 +516,9 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     scene.camera.enabled = true;
     scene.camera.position = {2.45f, -0.5f, 0};
     scene.camera.target = {0, -0.5f, 0};
-    scene.camera.fovDegrees = 50;
+    // A view made taller by a taller screen shows more above and below the drum, at its size.
+    const float alturaBase = layout.vista.h - ui::ExtraHeight(scene);
+    scene.camera.fovDegrees = 2 * std::atan(std::tan(25 * kPi / 180) * layout.vista.h / alturaBase) * 180 / kPi;
     scene.camera.viewport = layout.vista;
     scene.camera.background = theme::kBackground;
 
@@ -591,7 +593,9 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     g.controles->SetActive(false);
 
     // The hint line just above the tray, on a strip of its own so it reads over the 3D view.
-    const Rect vista = layout.vista;
+    // Placed by the drum: in the middle of a view made taller, at the drum's size.
+    const float extra = ui::ExtraHeight(scene);
+    const Rect vista{layout.vista.x, layout.vista.y + extra / 2, layout.vista.w, layout.vista.h - extra};
     GameObject& faixa = ui::Panel(scene, "DicaFaixa", nullptr, {0, vista.y + vista.h * 0.74f, kCanvasWidth, 52},
                                   Color{theme::kBackground.r, theme::kBackground.g, theme::kBackground.b, 0.82f},
                                   WidgetShape::Rectangle);

@@ -61,6 +61,17 @@ constexpr Layout kLayoutLotoMania = Empilhar(14, 46, 6);
 // A hundred slots: eight rows of fourteen under a shorter view.
 constexpr Layout kLayoutGenerico = Empilhar(14, 46, 8);
 
+// On a taller canvas the bottom bands keep their places from the bottom and the 3D view above
+// them takes the extra height.
+Layout NaTela(const Scene& scene, Layout layout) {
+    const float extra = ui::ExtraHeight(scene);
+    layout.vista.h += extra;
+    layout.yControles += extra;
+    layout.yEscolha += extra;
+    layout.yCasas += extra;
+    return layout;
+}
+
 // "Pular": shown while balls are still coming at their own pace; a press drops the rest fast.
 class PularEnchimento : public Component {
 public:
@@ -193,21 +204,21 @@ Contador& MontarComBotoes(Scene& scene, Chave chave, const char* titulo, Color c
 
 void MegaSenaGlobo(Scene& scene) {
     MontarComBotoes<globe::SpawnBolas, globe::CargaBolas, globe::ComputarBolasSorteadas>(
-        scene, Chave::MegaSena, "Globo Mega-Sena", theme::kMegaSena, kLayoutPadrao, "JaSorteados");
+        scene, Chave::MegaSena, "Globo Mega-Sena", theme::kMegaSena, NaTela(scene, kLayoutPadrao), "JaSorteados");
 }
 
 void QuinaGlobo(Scene& scene) {
     MontarComBotoes<globe::SpawnBolasQuina, globe::CargaBolasQuina, globe::ComputarBolasSorteadasQuina>(
-        scene, Chave::Quina, "Globo Quina", theme::kQuina, kLayoutPadrao, "SorteadosTx");
+        scene, Chave::Quina, "Globo Quina", theme::kQuina, NaTela(scene, kLayoutPadrao), "SorteadosTx");
 }
 
 void LotoManiaGlobo(Scene& scene) {
     MontarComBotoes<globe::SpawnBolasLotoMania, globe::CargaBolasLotoMania, globe::ComputarBolasSorteadasLotoMania>(
-        scene, Chave::LotoMania, "Globo LotoMania", theme::kLotoMania, kLayoutLotoMania, "JaSorteados");
+        scene, Chave::LotoMania, "Globo LotoMania", theme::kLotoMania, NaTela(scene, kLayoutLotoMania), "JaSorteados");
 }
 
 void LotoFacilGlobo(Scene& scene) {
-    const Layout& layout = kLayoutLotoFacil;
+    const Layout layout = NaTela(scene, kLayoutLotoFacil);
     const Color cor = theme::kLotoFacil;
     Globo g = MontarGlobo(scene, Chave::LotoFacil, "Globo LotoFácil", cor, layout);
     Encher<globe::SpawnBolasLotoFacil, globe::CargaBolasLotoFacil>(scene, g, layout);
@@ -312,7 +323,7 @@ public:
         const int bolas = globe::SpawnGloboGenerico::ComunicarBolas;
         if (bolas <= 0 || bolas == aplicado_) return;
         aplicado_ = bolas;
-        Aplicar(LayoutDoGenerico(bolas));
+        Aplicar(NaTela(scene(), LayoutDoGenerico(bolas)));
     }
 
 private:
@@ -334,10 +345,17 @@ private:
         Mover("Pular", l.yControles + 30);
         for (const char* nome : {"NumerosRotulo", "botesAumentarDiminuir", "NBolasTx", "JaSorteadosRotulo", "JaSorteados"})
             Mover(nome, l.yEscolha);
-        Mover("DicaFaixa", l.vista.y + l.vista.h * 0.74f);
+        // The hint and the saved game keep their places by the drum, whose picture grew by
+        // `aumento` about the view's middle: offsets from the middle of the view the screen
+        // opened with, at the drum's size there, grow by as much.
+        const float base = alturaInicial_ - ui::ExtraHeight(scene());
+        const float meioDaVista = l.vista.y + l.vista.h / 2;
+        auto porTambor = [&](float fracao) { return meioDaVista + (fracao - 0.5f) * base * aumento; };
+        Mover("DicaFaixa", porTambor(0.74f));
         if (GameObject* salvo = scene().Find("JogoSalvo")) {
             Rect& r = salvo->GetWidget().rect;
-            r = {r.x, l.vista.y + 92, r.w, l.vista.h * 0.735f - 92};
+            const float topo = std::max(l.vista.y + 92, porTambor(92 / base));
+            r = {r.x, topo, r.w, porTambor(0.735f) - topo};
             if (GameObject* texto = scene().Find("JogoSalvoTexto")) texto->GetWidget().rect.h = r.h - 8;
         }
         if (Festa) Festa->Area = l.vista;
@@ -362,7 +380,7 @@ private:
 };
 
 void GloboGenerico(Scene& scene) {
-    const Layout& layout = kLayoutGenerico;
+    const Layout layout = NaTela(scene, kLayoutGenerico);
     const Color cor = theme::kGloboGenerico;
     Globo g = MontarGlobo(scene, Chave::GloboGenerico, "Globo Genérico", cor, layout);
     // The templates in the board's order: 01 ... 99, then 00.
