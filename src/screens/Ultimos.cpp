@@ -166,10 +166,12 @@ void BuildUltimos(Scene& scene) {
     GameObject& holder = scene.Create("UltimosJogos");
     auto& u = holder.AddComponent<UltimosJogos>();
 
-    // Two pages of cards, switched by two tabs under the title bar.
-    GameObject& loterias = ui::Panel(scene, "PaginaLoterias", nullptr, {0, kPageTop, kCanvasWidth, kPageHeight},
+    // Two pages of cards, switched by two tabs under the title bar; a taller screen gives them
+    // its extra height (where the generic globe's numbers go back to rows of ten).
+    const float pageHeight = kPageHeight + ui::ExtraHeight(scene);
+    GameObject& loterias = ui::Panel(scene, "PaginaLoterias", nullptr, {0, kPageTop, kCanvasWidth, pageHeight},
                                      Color::Clear(), WidgetShape::Rectangle);
-    GameObject& outros = ui::Panel(scene, "PaginaLotoManiaGenerico", nullptr, {0, kPageTop, kCanvasWidth, kPageHeight},
+    GameObject& outros = ui::Panel(scene, "PaginaLotoManiaGenerico", nullptr, {0, kPageTop, kCanvasWidth, pageHeight},
                                    Color::Clear(), WidgetShape::Rectangle);
     BuildLoterias(scene, loterias, u);
     BuildLotoManiaGenerico(scene, outros, u);
