@@ -10,6 +10,7 @@
 #include "draw/auto/SelecionarNumeros.h"
 #include "draw/auto/SorteioAutomatico.h"
 #include "platform/Audio.h"
+#include "platform/Input.h"
 #include "platform/ScreenRegistry.h"
 #include "screens/Celebracao.h"
 #include "screens/JogoEmOrdem.h"
@@ -127,8 +128,10 @@ void ConstruirTamanho(Scene& scene, SorteioAutomatico& sorteio, Color cor, Rect 
             GameObject& valor = ui::Label(scene, "JogosValor", &cartao, {w - 28 - 160, 2, 160, 52},
                                           core::FormaSimples(modo.TamanhoInicial), theme::kHeadingSize, theme::kAccent,
                                           TextAlign::Right);
-            // The whole row under the caption answers a finger; the bar stays thin in its middle.
-            GameObject& jogos = ui::Slider(scene, "Jogos", &cartao, {16, 56, w - 32, ui::kTouchSize},
+            // The whole row under the caption answers a finger; the bar stays thin in its middle,
+            // between the same minus and plus as every other count, a step a tap.
+            constexpr float kLado = ui::kTouchSize;
+            GameObject& jogos = ui::Slider(scene, "Jogos", &cartao, {16 + kLado + 8, 56, w - 32 - 2 * (kLado + 8), kLado},
                                            static_cast<float>(modo.TamanhoMinimo),
                                            static_cast<float>(modo.TamanhoMaximo),
                                            static_cast<float>(modo.TamanhoInicial), true, cor);
@@ -136,6 +139,13 @@ void ConstruirTamanho(Scene& scene, SorteioAutomatico& sorteio, Color cor, Rect 
             jogos.GetWidget().onValueChanged.push_back(
                 [rotulo](float v) { rotulo->SetText(core::FormaSimples(static_cast<int>(v))); });
             sorteio.Jogos = &jogos;
+            auto passo = [&scene](float delta) {
+                return [&scene, delta] {
+                    if (GameObject* j = scene.Find("Jogos")) Input::MoveSlider(scene, "Jogos", j->GetWidget().value + delta);
+                };
+            };
+            ui::StepButton(scene, "DiminuirJogos", &cartao, {16, 56, kLado, kLado}, false, passo(-1));
+            ui::StepButton(scene, "AumentarJogos", &cartao, {w - 16 - kLado, 56, kLado, kLado}, true, passo(1), cor);
             break;
         }
         case core::ControleTamanho::Fixo:

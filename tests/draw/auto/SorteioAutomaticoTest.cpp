@@ -458,6 +458,23 @@ TEST(SorteioAutomatico, SliderSetsTheSizeAndLocksWhenTheDrawStarts) {
     EXPECT_EQ(app.ReadData("/LoteriaLotoFacilAuto.json").value_or(""), TextoEsperado("LOTO FACIL", Numeros(o.textos)));
 }
 
+// The minus and plus beside the slider step it within the game's sizes, and do nothing once the
+// draw has locked it.
+TEST(SorteioAutomatico, MinusAndPlusStepTheSliderUntilTheDrawLocksIt) {
+    TestApp app("SorteioAutomaticoLotoFacil");
+    app.Frames(1);
+    app.Press("AumentarJogos");
+    EXPECT_EQ(app.Text("JogosValor"), "16");
+    for (int i = 0; i < 5; ++i) app.Press("AumentarJogos");
+    EXPECT_EQ(app.Find("Jogos").GetWidget().value, app.Find("Jogos").GetWidget().maxValue);
+    for (int i = 0; i < 5; ++i) app.Press("DiminuirJogos");
+    EXPECT_EQ(app.Find("Jogos").GetWidget().value, app.Find("Jogos").GetWidget().minValue);
+    app.Press("AumentarJogos");
+    app.Press("BtnIniciar");
+    app.Press("AumentarJogos");
+    EXPECT_EQ(app.Text("JogosValor"), "16");
+}
+
 TEST(SorteioAutomatico, RaisingTheSizeAfterCompletionDrawsTheExtraBallsAndSavesTheLongerGame) {
     TestApp app("SorteioAutomaticoMega");
     app.Frames(1);
