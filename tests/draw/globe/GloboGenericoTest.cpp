@@ -175,7 +175,9 @@ TEST(GloboGenericoQuadro, TheScreenIsLaidOutForTheBallsChosen) {
             EXPECT_GE(casa.x, 0) << chosen << " slot " << k;
             EXPECT_LE(casa.x + casa.w, kCanvasWidth) << chosen << " slot " << k;
         }
-        if (chosen == 8) EXPECT_EQ(casas[0]->CanvasRect().w, 62);
+        if (chosen == 8) {
+            EXPECT_EQ(casas[0]->CanvasRect().w, 62);
+        }
     }
 }
 
