@@ -103,6 +103,24 @@ struct Grade {
 
 std::string Indexado(const char* campo, int posicao) { return std::string(campo) + "[" + std::to_string(posicao) + "]"; }
 
+/// The minus and plus beside a size slider answer while the slider does, and dim with it once
+/// the draw has locked it.
+class PassosDoSlider : public Component {
+public:
+    PassosDoSlider(const GameObject& slider, GameObject& menos, GameObject& mais)
+        : slider_(slider), menos_(menos), mais_(mais) {}
+    void Update() override {
+        const bool ativo = slider_.GetWidget().interactable;
+        menos_.GetWidget().interactable = ativo;
+        mais_.GetWidget().interactable = ativo;
+    }
+
+private:
+    const GameObject& slider_;
+    GameObject& menos_;
+    GameObject& mais_;
+};
+
 void ConstruirTamanho(Scene& scene, SorteioAutomatico& sorteio, Color cor, Rect onde) {
     const core::ModoJogo& modo = sorteio.ModoJogo();
     GameObject& cartao = ui::Panel(scene, "CartaoTamanho", nullptr, onde, theme::kSurface);
@@ -144,8 +162,10 @@ void ConstruirTamanho(Scene& scene, SorteioAutomatico& sorteio, Color cor, Rect 
                     if (GameObject* j = scene.Find("Jogos")) Input::MoveSlider(scene, "Jogos", j->GetWidget().value + delta);
                 };
             };
-            ui::StepButton(scene, "DiminuirJogos", &cartao, {16, 56, kLado, kLado}, false, passo(-1));
-            ui::StepButton(scene, "AumentarJogos", &cartao, {w - 16 - kLado, 56, kLado, kLado}, true, passo(1), cor);
+            GameObject& menos = ui::StepButton(scene, "DiminuirJogos", &cartao, {16, 56, kLado, kLado}, false, passo(-1));
+            GameObject& mais =
+                ui::StepButton(scene, "AumentarJogos", &cartao, {w - 16 - kLado, 56, kLado, kLado}, true, passo(1), cor);
+            cartao.AddComponent<PassosDoSlider>(jogos, menos, mais);
             break;
         }
         case core::ControleTamanho::Fixo:

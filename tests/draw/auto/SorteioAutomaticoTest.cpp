@@ -12,6 +12,7 @@
 
 #include "core/MenuSair.h"
 #include "draw/auto/SorteioAutomatico.h"
+#include "platform/Input.h"
 #include "support/TestApp.h"
 
 namespace varenda {
@@ -458,8 +459,8 @@ TEST(SorteioAutomatico, SliderSetsTheSizeAndLocksWhenTheDrawStarts) {
     EXPECT_EQ(app.ReadData("/LoteriaLotoFacilAuto.json").value_or(""), TextoEsperado("LOTO FACIL", Numeros(o.textos)));
 }
 
-// The minus and plus beside the slider step it within the game's sizes, and do nothing once the
-// draw has locked it.
+// The minus and plus beside the slider step it within the game's sizes, and are locked with it
+// once the draw starts.
 TEST(SorteioAutomatico, MinusAndPlusStepTheSliderUntilTheDrawLocksIt) {
     TestApp app("SorteioAutomaticoLotoFacil");
     app.Frames(1);
@@ -471,7 +472,10 @@ TEST(SorteioAutomatico, MinusAndPlusStepTheSliderUntilTheDrawLocksIt) {
     EXPECT_EQ(app.Find("Jogos").GetWidget().value, app.Find("Jogos").GetWidget().minValue);
     app.Press("AumentarJogos");
     app.Press("BtnIniciar");
-    app.Press("AumentarJogos");
+    app.Frames(1);
+    EXPECT_FALSE(app.Find("AumentarJogos").GetWidget().interactable);
+    EXPECT_FALSE(app.Find("DiminuirJogos").GetWidget().interactable);
+    EXPECT_FALSE(Input::ClickButton(app.scene(), "AumentarJogos"));
     EXPECT_EQ(app.Text("JogosValor"), "16");
 }
 
