@@ -92,7 +92,8 @@ def main():
         try:
             browser.open(server.base)
             browser.wait_for("window.varenda.firstFrameMs !== null", timeout=60)
-            browser.evaluate("new Promise(r => setTimeout(r, 2000))")
+            # Past the menu ball's one turn as the menu opens: the menu left open.
+            browser.evaluate("new Promise(r => setTimeout(r, 11000))")
             count = browser.evaluate("window.varenda.frames.length = 0, new Promise(r => setTimeout(r, 5000))"
                                      ".then(() => window.varenda.frames)")
             presented = sum(1 for f in count if len(f) > 3 and f[3])
