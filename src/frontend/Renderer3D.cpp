@@ -306,7 +306,9 @@ void main() {
     fragColor = vec4(mix(pane, metal, wire), mix(glass, 0.9 * alpha, wire));
 #elif defined(SURFACE_BALL)
     vec3 ln = normalize(vLocalNormal);
-    vec2 p = BadgeCoord(ln, ln) / 0.5;
+    // Badges as wide as they go without meeting (their neighbours' centres lie 90 degrees off),
+    // so that the number reads on a ball a few pixels across.
+    vec2 p = BadgeCoord(ln, ln) / 0.64;
     float r = length(p);
     float pixel = fwidth(r);
     float badge = 1.0 - smoothstep(1.0 - pixel, 1.0 + pixel, r);
@@ -667,8 +669,9 @@ void Renderer3D::Draw(PixelRect clip) {
                 ++glyphs;
             }
             if (glyphs > 0 && maxX > minX && maxY > minY) {
-                // Fit the ink in the badge: at most 1.3 wide and 0.95 high, centred.
-                float fit = std::min(1.3f / (maxX - minX), 0.95f / (maxY - minY));
+                // Fit the ink in the badge: at most 1.5 wide and 1.1 high, centred, its corners
+                // still inside the round badge.
+                float fit = std::min(1.5f / (maxX - minX), 1.1f / (maxY - minY));
                 float cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
                 for (int i = 0; i < glyphs * 4; i += 2) {
                     quads[i] = (quads[i] - cx) * fit;

@@ -167,6 +167,14 @@ bool Contains(const GameObject& o, float x, float y) {
     return r.Contains(x, y);
 }
 
+// A check mark in the top right corner of a key of `side`, a tick of two strokes.
+void DrawCheck(ImDrawList& list, Rect face, float side, Color color) {
+    const float size = side * 0.26f;
+    const float x = face.x + face.w - size - side * 0.1f, y = face.y + side * 0.1f;
+    const ImVec2 points[] = {{x, y + size * 0.55f}, {x + size * 0.38f, y + size * 0.9f}, {x + size, y + size * 0.1f}};
+    list.AddPolyline(points, 3, ToU32(color), ImDrawFlags_None, std::max(1.5f, side * 0.06f));
+}
+
 // Draws a filled shape; a Rounded one with a corner radius of `radius` window pixels.
 void Fill(ImDrawList& list, Rect r, WidgetShape shape, ImU32 color, float radius) {
     ImVec2 a{r.x, r.y}, b{r.x + r.w, r.y + r.h};
@@ -554,9 +562,12 @@ void WidgetPainter::DrawWidget(Engine& engine, const GameObject& o, ImDrawList& 
         case WidgetKind::Button: {
             const bool isHot = hot == &o && w.interactable;
             const bool held = isHot && pressed_ == o.Name() && io.MouseDown[0];
-            Color fill = !w.interactable ? Greyed(w.color) : held ? Darker(w.color, 0.18f)
-                                                          : isHot && pressed_.empty() ? Lighter(w.color, 0.10f)
-                                                                                      : Saturated(w.color);
+            // A marked key shows in the game's colour, with a check in its corner.
+            const bool marked = w.markedFill && w.color == w.markedWhen;
+            const Color base = marked ? *w.markedFill : w.color;
+            Color fill = !w.interactable ? Greyed(base) : held ? Darker(base, 0.18f)
+                                                       : isHot && pressed_.empty() ? Lighter(base, 0.10f)
+                                                                                   : Saturated(base);
             const float sink = held ? 3 * s : 0;
             if (w.color.a >= 0.5f && !held) Shadow(list, r, w.shape, 5 * s, IM_COL32(0, 0, 0, 80), kRadius * s);
             Rect face{r.x, r.y + sink, r.w, r.h};
@@ -567,8 +578,10 @@ void WidgetPainter::DrawWidget(Engine& engine, const GameObject& o, ImDrawList& 
                 list.AddRect({face.x + 1, face.y + 1}, {face.x + face.w - 1, face.y + face.h - 1},
                              ToU32(Color{1, 1, 1, 0.12f}), rounding, 0, 1.5f * s);
             }
-            Color text = w.interactable ? w.textColor : Mix(Saturated(w.textColor), fill, 0.5f);
+            Color ink = marked ? w.markedInk : w.textColor;
+            Color text = w.interactable ? ink : Mix(Saturated(ink), fill, 0.5f);
             DrawCaption(list, o, face, text, align);
+            if (marked) DrawCheck(list, face, std::min(face.w, face.h), text);
             break;
         }
         case WidgetKind::Slider: {
@@ -627,6 +640,25 @@ std::optional<Color> WidgetPainter::Paint(Engine& engine, const CanvasLayout& la
         // Every press on the canvas is also a tap, for components that follow the pointer.
         const float x = layout.ToCanvasX(io.MousePos.x), y = layout.ToCanvasY(io.MousePos.y);
         if (overCanvas && x >= 0 && y >= 0 && x < kCanvasWidth && y < scene.CanvasHeight()) engine.GetInput().Tap(x, y);
+        dragFrom_ = y, dragged_ = false;
+        // A slider's knob follows the finger across; it never scrolls.
+        onSlider_ = hot && hot->GetWidget().kind == WidgetKind::Slider;
+    }
+    // A press that moves past a finger's slop is a drag, which scrolls what lies under it and
+    // presses no button; the wheel scrolls the same way.
+    {
+        const float x = layout.ToCanvasX(io.MousePos.x), y = layout.ToCanvasY(io.MousePos.y);
+        if (io.MouseDown[0] && !io.MouseClicked[0] && !onSlider_) {
+            if (!dragged_ && std::fabs(y - dragFrom_) > kDragSlop) {
+                dragged_ = true;
+                pressed_.clear();
+                engine.GetInput().Drag(x, y, y - dragFrom_);
+            } else if (dragged_ && io.MouseDelta.y != 0) {
+                engine.GetInput().Drag(x, y, io.MouseDelta.y / layout.scale);
+            }
+        }
+        if (io.MouseReleased[0] && std::exchange(dragged_, false)) engine.GetInput().Release();
+        if (overCanvas && io.MouseWheel != 0) engine.GetInput().Wheel(x, y, io.MouseWheel);
     }
 
     ImDrawList& list = *ImGui::GetWindowDrawList();

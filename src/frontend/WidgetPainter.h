@@ -119,6 +119,13 @@ private:
     std::string pictureFolder_;
     CanvasLayout layout_;
     std::string pressed_;           // the widget a press went down on, until it is released
+    // The press under way: where it went down (canvas y), whether it moved into a drag, and
+    // whether it went down on a slider.
+    float dragFrom_ = 0;
+    bool dragged_ = false;
+    bool onSlider_ = false;
+    /// How far a press moves before it is a drag rather than a tap (unit: canvas pixel).
+    static constexpr float kDragSlop = 12;
     std::string scene_;             // the screen the press belongs to
     const Scene* sceneObjects_ = nullptr;
     std::string activeField_;       // the input field being edited

@@ -24,6 +24,10 @@ GameObject* AnsweringWidget(Scene& scene, const std::string& name, WidgetKind ki
 void Input::BeginFrame(Scene& scene) {
     cancelDown_ = std::exchange(cancelQueued_, false);
     tapDown_ = false;
+    // A drag lasts from its first move to its release; its move and the wheel are per frame.
+    if (dragReleased_) dragging_ = false;
+    dragReleased_ = false;
+    dragDY_ = 0, wheel_ = 0;
     auto queued = std::move(queue_);
     queue_.clear();
     applying_ = true;
@@ -37,6 +41,16 @@ void Input::BeginFrame(Scene& scene) {
             case Queued::Click: ClickButton(scene, item.name); break;
             case Queued::Slide: MoveSlider(scene, item.name, item.x); break;
             case Queued::TypeText: TypeText(scene, item.name, item.text); break;
+            case Queued::DragMove:
+                dragging_ = true;
+                dragX_ = item.x, dragY_ = item.y;
+                dragDY_ += item.amount;
+                break;
+            case Queued::DragEnd: dragReleased_ = dragging_; break;
+            case Queued::WheelTurn:
+                wheel_ += item.amount;
+                wheelX_ = item.x, wheelY_ = item.y;
+                break;
         }
     }
     applying_ = false;

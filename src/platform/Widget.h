@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,13 @@ struct Widget {
     float textureRepeatX = 1;
     float textureRepeatY = 1;
     WidgetLayer layer = WidgetLayer::Overlay;
+
+    /// Buttons: while the fill is `markedWhen` (the colour a number board marks a key with), the
+    /// key is drawn in `markedFill` with its caption and a check mark in `markedInk`; the fill
+    /// itself is left as it is.
+    std::optional<Color> markedFill;
+    Color markedInk = Color::White();
+    Color markedWhen = Color::Green();
 
     /// Buttons, sliders and input fields answer the user only while interactable.
     bool interactable = true;

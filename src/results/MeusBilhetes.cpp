@@ -38,7 +38,7 @@ constexpr float kEspaco = 10;
 constexpr float kAcimaDoAviso = 56;  // the file notice's line at the bottom of the canvas
 
 // The editor's number board.
-constexpr float kTeclasTopo = 236;
+constexpr float kTeclasTopo = 266;  // under the two rows of games
 constexpr float kTecla = 64;
 constexpr float kPasso = 70;
 

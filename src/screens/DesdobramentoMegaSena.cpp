@@ -64,12 +64,12 @@ void BuildDesdobramentoMegaSena(Scene& scene) {
         }
     }
 
-    wheel.BtnIniciar = &ui::Button(scene, "BtnIniciar", nullptr, {160, buttonsTop, 400, kButtonH}, "Iniciar",
+    wheel.BtnIniciar = &ui::Button(scene, "BtnIniciar", nullptr, {160, buttonsTop, 400, kButtonH}, "Sortear",
                                    [&wheel] { wheel.Iniciar(); }, cor, theme::kText, theme::kHeadingSize);
-    wheel.BtnReiniciar = &ui::Button(scene, "BtnReiniciar", nullptr, {40, buttonsTop, 310, kButtonH}, "Reiniciar",
+    wheel.BtnReiniciar = &ui::Button(scene, "BtnReiniciar", nullptr, {40, buttonsTop, 310, kButtonH}, "Novo Sorteio",
                                      [&wheel] { wheel.Reiniciar(); }, cor, theme::kText,
                                      theme::kHeadingSize);
-    wheel.BtnSair = &ui::Button(scene, "BtnSair", nullptr, {370, buttonsTop, 310, kButtonH}, "Voltar",
+    wheel.BtnSair = &ui::Button(scene, "BtnSair", nullptr, {370, buttonsTop, 310, kButtonH}, "Sair",
                                 [&wheel] { wheel.Voltar(); }, theme::kNeutralButton, theme::kText,
                                 theme::kHeadingSize);
 

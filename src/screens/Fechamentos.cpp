@@ -126,8 +126,8 @@ void ConstruirResultado(Scene& scene, Fechamentos& f) {
     f.ResumoTx = &ui::Label(scene, "ResumoTx", &resultado, {kMargem, 6, kLargura, 60}, "", theme::kHeadingSize, theme::kAccent);
     f.GarantiaResultadoTx =
         &ui::Label(scene, "GarantiaResultadoTx", &resultado, {kMargem, 66, kLargura, 44}, "", theme::kSmallSize + 2);
-    f.ConferenciaTx = &ui::Label(scene, "ConferenciaTx", &resultado, {kMargem + 20, 110, kLargura - 40, 64}, "",
-                                 theme::kSmallSize - 2, theme::kTextMuted);
+    f.ConferenciaTx = &ui::Label(scene, "ConferenciaTx", &resultado, {kMargem + 20, 110, kLargura - 40, 68}, "",
+                                 theme::kSmallSize, theme::kTextMuted);
 
     constexpr float kTopo = 182, kAltura = 70, kFolga = 6, kIndice = 56;
     for (int r = 0; r < Fechamentos::kLinhasPorPagina; ++r) {
@@ -152,9 +152,10 @@ void ConstruirResultado(Scene& scene, Fechamentos& f) {
         }
     f.ArrumarBolas = [&f](int porBilhete) {
         constexpr float kArea = kLargura - kIndice - 8;
-        const float bola = std::min(62.0f, std::floor((kArea - (porBilhete - 1) * 4) / porBilhete));
+        // Fifteen balls to a ticket still leave each room for two digits at the small size.
+        const float bola = std::min(62.0f, std::floor((kArea - (porBilhete - 1) * 2) / porBilhete));
         const float folga = porBilhete > 1 ? (kArea - porBilhete * bola) / (porBilhete + 1) : 0;
-        const float fonte = bola >= 56 ? theme::kBodySize : 18;
+        const float fonte = bola >= 56 ? theme::kBodySize : theme::kSmallSize;
         for (Fechamentos::Linha& linha : f.Linhas)
             for (int j = 0; j < Fechamentos::kMaximoPorBilhete; ++j) {
                 const Rect r{kIndice + folga + j * (bola + folga), (kAltura - bola) / 2, bola, bola};

@@ -21,6 +21,8 @@ constexpr float kMargin = 20;
 constexpr float kCardW = kCanvasWidth - 2 * kMargin;
 constexpr float kBandH = 36;
 constexpr float kRow = ui::kTouchSize;
+/// The editor's coloured bar, as low as its title allows, leaving room for two rows of games.
+constexpr float kEditorBarH = 64;
 constexpr Color kRedPanel = Color::Hex(0x2A0505);
 constexpr Color kYellowPanel = Color::Hex(0xFFF1A8);
 constexpr Color kExamplePanel = Color::Hex(0xFFC861);
@@ -139,24 +141,27 @@ void BuildEditor(Scene& scene, MeusBilhetes& page, MeusBilhetes::Tela& t) {
     GameObject& editor = ui::ModalPanel(scene, "Editor");
     editor.SetColor(theme::kBackground);
     t.Editor = &editor;
-    t.EditorBarra = &ui::Panel(scene, "EditorBarra", &editor, {0, 0, kCanvasWidth, 120}, theme::kMegaSena,
+    t.EditorBarra = &ui::Panel(scene, "EditorBarra", &editor, {0, 0, kCanvasWidth, kEditorBarH}, theme::kMegaSena,
                                WidgetShape::Rectangle);
-    t.EditorTitulo = &ui::Label(scene, "EditorTitulo", t.EditorBarra, {40, 0, kCanvasWidth - 80, 120}, "Novo bilhete",
-                                theme::kHeadingSize);
+    t.EditorTitulo = &ui::Label(scene, "EditorTitulo", t.EditorBarra, {40, 0, kCanvasWidth - 80, kEditorBarH},
+                                "Novo bilhete", theme::kHeadingSize);
 
-    constexpr float kGameW = (kCardW - 4 * 6) / 5;
+    // The games in two rows, three and two, so that every name fits its chip at the small size.
+    constexpr float kGameW = (kCardW - 2 * 6) / 3;
     for (std::size_t i = 0; i < 5; ++i) {
         const core::Chave jogo = core::JogosDeBilhete()[i];
         const core::Modalidade& m = core::ModalidadeDe(jogo);
-        t.Jogos[i] = &ui::Button(scene, "Jogo" + std::string(m.Id), &editor,
-                                 {kMargin + i * (kGameW + 6), 132, kGameW, kRow}, std::string(m.Nome),
+        const float x = kMargin + static_cast<float>(i % 3) * (kGameW + 6) + (i >= 3 ? (kGameW + 6) / 2 : 0);
+        const float y = kEditorBarH + 8 + static_cast<float>(i / 3) * (kRow + 6);
+        t.Jogos[i] = &ui::Button(scene, "Jogo" + std::string(m.Id), &editor, {x, y, kGameW, kRow},
+                                 std::string(m.Nome),
                                  [&page, jogo] { page.EscolherJogo(jogo); }, theme::kNeutralButton, std::nullopt,
-                                 theme::kSmallSize - 2);
+                                 theme::kSmallSize);
     }
     for (int v = 0; v < 100; ++v) {
         const std::string number = core::DoisDigitos(v);
         t.Teclas[static_cast<std::size_t>(v)] =
-            &ui::Button(scene, "Tecla" + number, &editor, {0, 236, ui::kKeySize, ui::kKeySize}, number,
+            &ui::Button(scene, "Tecla" + number, &editor, {0, 266, ui::kKeySize, ui::kKeySize}, number,
                         [&page, v] { page.Tecla(v); }, Color::White(), theme::kDarkText, theme::kBodySize);
     }
     // The months sit on a panel of their own, placed under the board of Dia de Sorte's 31 numbers.
@@ -178,13 +183,13 @@ void BuildEditor(Scene& scene, MeusBilhetes& page, MeusBilhetes::Tela& t) {
 
     // Under the board: the count and its limits, the contest, the consecutive contests, and the
     // two ways out.
-    t.EditorAviso = &ui::Label(scene, "EditorAviso", &editor, {kMargin, 958, kCardW - 170, 48}, "", theme::kSmallSize,
+    t.EditorAviso = &ui::Label(scene, "EditorAviso", &editor, {kMargin, 986, kCardW - 170, 48}, "", theme::kSmallSize,
                                theme::kText, TextAlign::Left);
-    ui::Button(scene, "LimparNumeros", &editor, {kCanvasWidth - kMargin - 150, 938, 150, kRow}, "Limpar",
+    ui::Button(scene, "LimparNumeros", &editor, {kCanvasWidth - kMargin - 150, 966, 150, kRow}, "Limpar",
                [&page] { page.LimparNumeros(); }, theme::kNeutralButton, std::nullopt, theme::kBodySize);
     // The editor's last row and its buttons stay at the bottom of a taller screen.
     const float extra = ui::ExtraHeight(scene);
-    GameObject& row = ui::Panel(scene, "LinhaEditor", &editor, {0, 1034 + extra, kCanvasWidth, kRow}, Color::Clear(),
+    GameObject& row = ui::Panel(scene, "LinhaEditor", &editor, {0, 1062 + extra, kCanvasWidth, kRow}, Color::Clear(),
                                 WidgetShape::Rectangle);
     t.LinhaEditor = &row;
     ui::Label(scene, "RotuloConcursoBilhete", &row, {kMargin, 0, 130, kRow}, "Concurso", theme::kSmallSize,
@@ -195,13 +200,15 @@ void BuildEditor(Scene& scene, MeusBilhetes& page, MeusBilhetes::Tela& t) {
     t.ConcursoBilhete = &field;
     ui::Label(scene, "RotuloConcursos", &row, {330, 0, 110, kRow}, "Seguidos", theme::kSmallSize, theme::kTextMuted,
               TextAlign::Right);
-    ui::Button(scene, "MenosConcursos", &row, {450, 0, kRow, kRow}, "−", [&page] { page.MenosConcursos(); });
+    ui::StepButton(scene, "MenosConcursos", &row, {450, 0, kRow, kRow}, false, [&page] { page.MenosConcursos(); });
     t.ConcursosTx = &ui::Label(scene, "ConcursosTx", &row, {450 + kRow, 0, 74, kRow}, "1", theme::kButtonSize);
-    ui::Button(scene, "MaisConcursos", &row, {450 + kRow + 74, 0, kRow, kRow}, "+", [&page] { page.MaisConcursos(); });
+    ui::StepButton(scene, "MaisConcursos", &row, {450 + kRow + 74, 0, kRow, kRow}, true,
+                   [&page] { page.MaisConcursos(); }, theme::kAccent);
 
-    ui::Button(scene, "CancelarBilhete", &editor, {kMargin, 1134 + extra, (kCardW - 20) / 2, kRow}, "Cancelar",
+    ui::Button(scene, "CancelarBilhete", &editor, {kMargin, 1160 + extra, (kCardW - 20) / 2, kRow}, "Cancelar",
                [&page] { page.CancelarBilhete(); }, theme::kNeutralButton);
-    ui::Button(scene, "SalvarBilhete", &editor, {kMargin + (kCardW + 20) / 2, 1134 + extra, (kCardW - 20) / 2, kRow}, "Salvar",
+    ui::Button(scene, "SalvarBilhete", &editor, {kMargin + (kCardW + 20) / 2, 1160 + extra, (kCardW - 20) / 2, kRow},
+               "Salvar",
                [&page] { page.SalvarBilhete(); }, theme::kAccent);
 }
 

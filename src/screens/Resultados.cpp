@@ -9,6 +9,7 @@
 #include "core/Catalogo.h"
 #include "platform/Engine.h"
 #include "platform/ScreenRegistry.h"
+#include "platform/Scroller.h"
 #include "results/ObterResultado.h"
 #include "results/ResultadosJson.h"
 #include "results/ResultadosLobby.h"
@@ -283,11 +284,11 @@ void BuildDesdobramento(Scene& scene) {
     // what it won on the line below.
     constexpr float kRowH = 60, kPrizeH = 34, kCaptionW = 96, kCell = 46, kHalf = 8;
     float top = kBandH + 8;
-    ui::Label(scene, "RotuloNumeros", &card, {kCaptionW, top, kSize * kCell, 28}, "Números", theme::kSmallSize,
+    ui::Label(scene, "RotuloNumeros", &card, {kCaptionW, top, kSize * kCell, 34}, "Números", theme::kSmallSize,
               theme::kTextMuted);
-    ui::Label(scene, "RotuloAcertos", &card, {kCaptionW + kSize * kCell + kHalf * 2, top, kSize * kCell, 28},
+    ui::Label(scene, "RotuloAcertos", &card, {kCaptionW + kSize * kCell + kHalf * 2, top, kSize * kCell, 34},
               "Acertos", theme::kSmallSize, theme::kTextMuted);
-    top += 32;
+    top += 36;
     for (int g = 0; g < kGames; ++g) {
         const float rowY = top + g * (kRowH + kPrizeH);
         const std::string game = std::to_string(g + 1);
@@ -313,8 +314,9 @@ void BuildDesdobramento(Scene& scene) {
     Close(card, top + kGames * (kRowH + kPrizeH));
 }
 
-// Shows a long text a window of lines at a time, with buttons to move through it. The text
-// itself stays whole in its label (`texto`), which the page never cuts.
+// Shows a long text a window of lines at a time, which a finger drags and the wheel turns,
+// coasting on after a flick, and which buttons move a page at a time. The text itself stays
+// whole in its label (`texto`), which the page never cuts.
 class TextoRolavel : public Component {
 public:
     /// Until its first download completes, the window keeps its hint.
@@ -325,7 +327,7 @@ public:
     int linhasVisiveis = 16;
     int primeira = 0;
 
-    void Mover(int linhas) { primeira = std::max(0, primeira + linhas); }
+    void Mover(int linhas) { rolagem_.Jump(static_cast<float>(linhas) * AlturaDaLinha()); }
     void Update() override {
         if (!obter->TextFromWWW()) return;
         const std::string& text = fonte->Text();
@@ -334,9 +336,12 @@ public:
         for (std::size_t at; (at = text.find('\n', start)) != std::string::npos; start = at + 1)
             lines.push_back(text.substr(start, at - start));
         if (start < text.size()) lines.push_back(text.substr(start));
-        if (text != ultimo_) primeira = 0, ultimo_ = text;
+        if (text != ultimo_) rolagem_.Reset(), ultimo_ = text;
         const int total = static_cast<int>(lines.size());
-        primeira = std::min(primeira, std::max(0, total - linhasVisiveis));
+        const float linha = AlturaDaLinha();
+        rolagem_.SetLimit(static_cast<float>(std::max(0, total - linhasVisiveis)) * linha);
+        Rolar();
+        primeira = std::min(static_cast<int>(std::lround(rolagem_.Offset() / linha)), std::max(0, total - linhasVisiveis));
         std::string shown;
         for (int i = primeira; i < std::min(total, primeira + linhasVisiveis); ++i) {
             if (!shown.empty()) shown += '\n';
@@ -352,6 +357,29 @@ public:
     }
 
 private:
+    float AlturaDaLinha() const {
+        return std::max(1.0f, janela->GetWidget().rect.h / static_cast<float>(std::max(1, linhasVisiveis)));
+    }
+    // A drag or a wheel turn over the window scrolls it; the coasting goes on between frames.
+    void Rolar() {
+        const Input& input = engine().GetInput();
+        const float dt = engine().GetTime().deltaTime;
+        const Rect area = janela->Parent() ? janela->Parent()->CanvasRect() : janela->CanvasRect();
+        // A drag belongs to the window when it began over it, wherever the finger goes after.
+        if (input.Dragging() && !arrasto_) arrasto_ = area.Contains(input.DragX(), input.DragY()) ? 1 : -1;
+        if (input.Dragging() && arrasto_ > 0 && !input.DragReleased() && input.DragDY() != 0)
+            rolagem_.Drag(input.DragDY(), dt);
+        if (input.DragReleased()) {
+            if (arrasto_ > 0 && input.DragDY() != 0) rolagem_.Drag(input.DragDY(), dt);
+            if (arrasto_ > 0) rolagem_.Release();
+            arrasto_ = 0;
+        }
+        if (input.WheelNotches() != 0 && area.Contains(input.WheelX(), input.WheelY()))
+            rolagem_.Wheel(input.WheelNotches());
+        rolagem_.Step(dt);
+    }
+    Scroller rolagem_;
+    int arrasto_ = 0;  // the drag under way: 1 over the window, -1 elsewhere, 0 none
     std::string ultimo_;
 };
 

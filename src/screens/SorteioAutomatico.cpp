@@ -10,6 +10,7 @@
 #include "draw/auto/SelecionarNumeros.h"
 #include "draw/auto/SorteioAutomatico.h"
 #include "platform/Audio.h"
+#include "platform/Input.h"
 #include "platform/ScreenRegistry.h"
 #include "screens/Celebracao.h"
 #include "screens/JogoEmOrdem.h"
@@ -95,6 +96,24 @@ struct Grade {
 
 std::string Indexado(const char* campo, int posicao) { return std::string(campo) + "[" + std::to_string(posicao) + "]"; }
 
+/// The minus and plus beside a size slider answer while the slider does, and dim with it once
+/// the draw has locked it.
+class PassosDoSlider : public Component {
+public:
+    PassosDoSlider(const GameObject& slider, GameObject& menos, GameObject& mais)
+        : slider_(slider), menos_(menos), mais_(mais) {}
+    void Update() override {
+        const bool ativo = slider_.GetWidget().interactable;
+        menos_.GetWidget().interactable = ativo;
+        mais_.GetWidget().interactable = ativo;
+    }
+
+private:
+    const GameObject& slider_;
+    GameObject& menos_;
+    GameObject& mais_;
+};
+
 void ConstruirTamanho(Scene& scene, SorteioAutomatico& sorteio, Color cor, Rect onde) {
     const core::ModoJogo& modo = sorteio.ModoJogo();
     GameObject& cartao = ui::Panel(scene, "CartaoTamanho", nullptr, onde, theme::kSurface);
@@ -106,17 +125,12 @@ void ConstruirTamanho(Scene& scene, SorteioAutomatico& sorteio, Color cor, Rect 
             const float topo = (h - kLado) / 2;
             ui::Label(scene, "TamanhoLegenda", &cartao, {28, 0, 340, h}, "Quantidade de números", 28, theme::kText,
                       TextAlign::Left);
-            GameObject& menos = ui::Button(scene, "DiminuirNumeros", &cartao, {w - 16 - 3 * kLado - 22, topo, kLado,
-                kLado},
-                                           "-", [&sorteio] { sorteio.DiminuirNumeros(); }, theme::kNeutralButton,
-                                           std::nullopt, theme::kHeadingSize);
-            menos.GetWidget().shape = WidgetShape::Circle;
+            ui::StepButton(scene, "DiminuirNumeros", &cartao, {w - 16 - 3 * kLado - 22, topo, kLado, kLado}, false,
+                           [&sorteio] { sorteio.DiminuirNumeros(); });
             sorteio.NBolasTx = &ui::Label(scene, "NBolasTx", &cartao, {w - 16 - 2 * kLado - 22, 0, kLado + 22, h},
                                           core::DoisDigitos(sorteio.NBolas), 60, theme::kAccent);
-            GameObject& mais = ui::Button(scene, "AumentarNumeros", &cartao, {w - 16 - kLado, topo, kLado, kLado}, "+",
-                                          [&sorteio] { sorteio.AumentarNumeros(); }, cor, std::nullopt,
-                                          theme::kHeadingSize);
-            mais.GetWidget().shape = WidgetShape::Circle;
+            ui::StepButton(scene, "AumentarNumeros", &cartao, {w - 16 - kLado, topo, kLado, kLado}, true,
+                           [&sorteio] { sorteio.AumentarNumeros(); }, cor);
             break;
         }
         case core::ControleTamanho::Slider: {
@@ -125,8 +139,10 @@ void ConstruirTamanho(Scene& scene, SorteioAutomatico& sorteio, Color cor, Rect 
             GameObject& valor = ui::Label(scene, "JogosValor", &cartao, {w - 28 - 160, 2, 160, 52},
                                           core::FormaSimples(modo.TamanhoInicial), theme::kHeadingSize, theme::kAccent,
                                           TextAlign::Right);
-            // The whole row under the caption answers a finger; the bar stays thin in its middle.
-            GameObject& jogos = ui::Slider(scene, "Jogos", &cartao, {16, 56, w - 32, ui::kTouchSize},
+            // The whole row under the caption answers a finger; the bar stays thin in its middle,
+            // between the same minus and plus as every other count, a step a tap.
+            constexpr float kLado = ui::kTouchSize;
+            GameObject& jogos = ui::Slider(scene, "Jogos", &cartao, {16 + kLado + 8, 56, w - 32 - 2 * (kLado + 8), kLado},
                                            static_cast<float>(modo.TamanhoMinimo),
                                            static_cast<float>(modo.TamanhoMaximo),
                                            static_cast<float>(modo.TamanhoInicial), true, cor);
@@ -134,6 +150,15 @@ void ConstruirTamanho(Scene& scene, SorteioAutomatico& sorteio, Color cor, Rect 
             jogos.GetWidget().onValueChanged.push_back(
                 [rotulo](float v) { rotulo->SetText(core::FormaSimples(static_cast<int>(v))); });
             sorteio.Jogos = &jogos;
+            auto passo = [&scene](float delta) {
+                return [&scene, delta] {
+                    if (GameObject* j = scene.Find("Jogos")) Input::MoveSlider(scene, "Jogos", j->GetWidget().value + delta);
+                };
+            };
+            GameObject& menos = ui::StepButton(scene, "DiminuirJogos", &cartao, {16, 56, kLado, kLado}, false, passo(-1));
+            GameObject& mais =
+                ui::StepButton(scene, "AumentarJogos", &cartao, {w - 16 - kLado, 56, kLado, kLado}, true, passo(1), cor);
+            cartao.AddComponent<PassosDoSlider>(jogos, menos, mais);
             break;
         }
         case core::ControleTamanho::Fixo:
@@ -205,7 +230,8 @@ GameObject& ConstruirBolas(Scene& scene, SorteioAutomatico& sorteio, const draw:
                                      WidgetShape::Circle);
         Widget& w = bola.GetWidget();
         w.textColor = theme::InkOn(cor);
-        w.fontSize = std::round(grade.altura * 0.42f);
+        // Never under the small size, even on the fifty balls of LotoMania.
+        w.fontSize = std::max(theme::kSmallSize, std::round(grade.altura * 0.42f));
         ui::Label(scene, Indexado("Bolas", i + 1) + "Numero", &bola, {0, 0, grade.largura, grade.altura}, "",
                   w.fontSize, w.textColor);
         sorteio.Bolas.push_back(&bola);
@@ -227,6 +253,15 @@ GameObject& ConstruirBolas(Scene& scene, SorteioAutomatico& sorteio, const draw:
     emOrdem.SetActive(false);
     area.AddComponent<PainelEmOrdem>(sorteio, emOrdem, texto);
     return dica;
+}
+
+/// A key that its toggle marks is drawn in the game's colour with a check; the mark the draw
+/// reads stays the toggle's own colour.
+void Marcar(GameObject& botao, const draw::SelecionarNumeros& selecao, const draw::MembroSorteio& membro) {
+    Widget& w = botao.GetWidget();
+    w.markedFill = AparenciaDe(membro.chave).cor;
+    w.markedWhen = selecao.Selecionado;
+    w.markedInk = theme::InkOn(*w.markedFill);
 }
 
 void ConstruirCartela(Scene& scene, SorteioAutomatico& sorteio, const draw::MembroSorteio& membro, Rect onde) {
@@ -261,7 +296,7 @@ void ConstruirCartela(Scene& scene, SorteioAutomatico& sorteio, const draw::Memb
         const int numero = modalidade.MenorNumero + i;
         GameObject& botao = ui::Button(scene, Indexado("ListaBotoes", i + 1), &cartela, grade(i, w),
                                        core::DoisDigitos(numero), nullptr, Color::White(), theme::kDarkText, fonte);
-        botao.AddComponent<draw::SelecionarNumeros>();
+        Marcar(botao, botao.AddComponent<draw::SelecionarNumeros>(), membro);
         sorteio.ListaBotoes.push_back(&botao);
     }
 
@@ -276,7 +311,7 @@ void ConstruirCartela(Scene& scene, SorteioAutomatico& sorteio, const draw::Memb
             GameObject& botao = ui::Button(scene, Indexado("ListaBtnMeses", i + 1), &cartela, gradeMeses(i, w),
                                            std::string(meses[static_cast<std::size_t>(i)]), nullptr, Color::White(),
                                            theme::kDarkText, theme::kSmallSize + 4);
-            botao.AddComponent<draw::SelecionarNumeros>();
+            Marcar(botao, botao.AddComponent<draw::SelecionarNumeros>(), membro);
             sorteio.ListaBtnMeses.push_back(&botao);
         }
     }

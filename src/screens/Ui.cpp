@@ -54,6 +54,14 @@ GameObject& Button(Scene& scene, std::string name, GameObject* parent, Rect rect
     return o;
 }
 
+GameObject& StepButton(Scene& scene, std::string name, GameObject* parent, Rect rect, bool plus,
+                       std::function<void()> onClick, Color fill) {
+    GameObject& b = Button(scene, std::move(name), parent, rect, plus ? "+" : "−", std::move(onClick),
+                           plus ? fill : theme::kNeutralButton, std::nullopt, theme::kHeadingSize);
+    b.GetWidget().shape = WidgetShape::Circle;
+    return b;
+}
+
 GameObject& Image(Scene& scene, std::string name, GameObject* parent, Rect rect, Color color, WidgetShape shape) {
     GameObject& o = scene.Create(std::move(name), parent);
     Widget& w = o.AddWidget(WidgetKind::Image, rect);

@@ -31,6 +31,10 @@ AudioSource& SomDosBotoes(Scene& scene);
 GameObject& Button(Scene& scene, std::string name, GameObject* parent, Rect rect, std::string caption,
                    std::function<void()> onClick, Color fill = theme::kNeutralButton,
                    std::optional<Color> text = std::nullopt, float fontSize = theme::kButtonSize);
+/// A step of a count control "− n +": a round button with the minus sign or the plus, the same
+/// on every screen; `fill` is the plus's colour (the minus is always neutral).
+GameObject& StepButton(Scene& scene, std::string name, GameObject* parent, Rect rect, bool plus,
+                       std::function<void()> onClick, Color fill = theme::kNeutralButton);
 GameObject& Image(Scene& scene, std::string name, GameObject* parent, Rect rect, Color color,
                   WidgetShape shape = WidgetShape::Rectangle);
 GameObject& Slider(Scene& scene, std::string name, GameObject* parent, Rect rect, float min, float max, float value,

@@ -95,7 +95,7 @@ constexpr core::Modo Auto = core::Modo::Automatico, Globo = core::Modo::Globo,
 
 void BuildLoterias(Scene& scene, GameObject& page, UltimosJogos& u) {
     const Grid row15{15, 36, theme::kBodySize};
-    const Grid row18{18, 36, 26};
+    const Grid row18{18, 36, theme::kSmallSize};
     auto named = [](const char* prefix, int digits) {
         return [prefix, digits](int k) { return LabelName(prefix, k, digits); };
     };
@@ -111,11 +111,12 @@ void BuildLoterias(Scene& scene, GameObject& page, UltimosJogos& u) {
 
     GameObject& dia = Card(scene, page, "DiadeSorte", y, Caption(DiadeSorte, Auto), Cor(DiadeSorte), row15, u.DDS,
                            named("DDS", 2));
-    GameObject* band = dia.FindChild("FaixaDiadeSorte");
     const Color ink = theme::InkOn(Cor(DiadeSorte));
-    ui::Label(scene, "RotuloMes", band, {kCardW - 300, 0, 180, kBandH}, "Mês da Sorte:", theme::kSmallSize, ink,
+    // On the card, a little taller than the band, so that the small size fits whole.
+    ui::Label(scene, "RotuloMes", &dia, {kCardW - 320, 0, 200, kBandH + 3}, "Mês da Sorte:", theme::kSmallSize, ink,
               TextAlign::Right);
-    u.Mes = &ui::Label(scene, "Mes", band, {kCardW - 110, 0, 96, kBandH}, "", theme::kSmallSize, ink, TextAlign::Left);
+    u.Mes = &ui::Label(scene, "Mes", &dia, {kCardW - 110, 0, 96, kBandH + 3}, "", theme::kSmallSize, ink,
+                       TextAlign::Left);
     y = Bottom(dia);
 
     // Two games of six to a row, in the order they were drawn.
@@ -124,17 +125,28 @@ void BuildLoterias(Scene& scene, GameObject& page, UltimosJogos& u) {
          {12, 36, theme::kBodySize, 6}, u.TMSD, named("TMSD", 1));
 }
 
+/// The height of a card of `count` numbers in `grid`, as Card lays it out.
+float CardHeight(int count, const Grid& grid) {
+    return kBandH + 4 + static_cast<float>((count + grid.columns - 1) / grid.columns) * grid.rowHeight + kPad;
+}
+
 void BuildLotoManiaGenerico(Scene& scene, GameObject& page, UltimosJogos& u) {
-    const Grid tens{10, 28, theme::kSmallSize};
+    // A row as tall as a line of the small size, so that no number shrinks below it.
+    const float rowHeight = std::ceil(theme::kSmallSize * 1.15f);
+    const Grid tens{10, rowHeight, theme::kSmallSize};
     float y = 0;
     y = Bottom(Card(scene, page, "LotoManiaGlobo", y, Caption(LotoMania, Globo), Cor(LotoMania), tens, u.TLMG,
                     [](int k) { return LabelName("TLMG", k, 1); }));
     y = Bottom(Card(scene, page, "LotoManiaAuto", y, Caption(LotoMania, Auto), Cor(LotoMania), tens, u.TLMA,
                     [](int k) { return LabelName("TLMA", k, 1); }));
-    // The generic globe's 100th number has the label GG00.
-    Card(scene, page, "GloboGenerico", y, Caption(GloboGenerico, Globo), Cor(GloboGenerico),
-                               {10, 30, theme::kSmallSize}, u.GG,
-                               [](int k) { return k == 100 ? std::string("GG00") : LabelName("GG", k, 1); });
+    // The generic globe's hundred places in tens where the page is tall enough, else in as many
+    // columns as the rows that fit need (up to fifteen, whose cells still hold "00").
+    const float room = page.GetWidget().rect.h - y;
+    Grid generic{10, rowHeight, theme::kSmallSize};
+    while (generic.columns < 15 && CardHeight(100, generic) > room) ++generic.columns;
+    // The 100th number has the label GG00.
+    Card(scene, page, "GloboGenerico", y, Caption(GloboGenerico, Globo), Cor(GloboGenerico), generic, u.GG,
+         [](int k) { return k == 100 ? std::string("GG00") : LabelName("GG", k, 1); });
     // Its labels show the stored texts, and nothing until a game is read.
     for (GameObject* label : u.GG) label->SetText("");
 }
@@ -171,10 +183,12 @@ void BuildUltimos(Scene& scene) {
     GameObject& holder = scene.Create("UltimosJogos");
     auto& u = holder.AddComponent<UltimosJogos>();
 
-    // Two pages of cards, switched by two tabs under the title bar.
-    GameObject& loterias = ui::Panel(scene, "PaginaLoterias", nullptr, {0, kPageTop, kCanvasWidth, kPageHeight},
+    // Two pages of cards, switched by two tabs under the title bar; a taller screen gives them
+    // its extra height (where the generic globe's numbers go back to rows of ten).
+    const float pageHeight = kPageHeight + ui::ExtraHeight(scene);
+    GameObject& loterias = ui::Panel(scene, "PaginaLoterias", nullptr, {0, kPageTop, kCanvasWidth, pageHeight},
                                      Color::Clear(), WidgetShape::Rectangle);
-    GameObject& outros = ui::Panel(scene, "PaginaLotoManiaGenerico", nullptr, {0, kPageTop, kCanvasWidth, kPageHeight},
+    GameObject& outros = ui::Panel(scene, "PaginaLotoManiaGenerico", nullptr, {0, kPageTop, kCanvasWidth, pageHeight},
                                    Color::Clear(), WidgetShape::Rectangle);
     BuildLoterias(scene, loterias, u);
     BuildLotoManiaGenerico(scene, outros, u);
@@ -188,10 +202,11 @@ void BuildUltimos(Scene& scene) {
 
     GameObject* tabLoterias =
         &ui::Button(scene, "MostrarLoterias", nullptr, {kCardX, kTabsTop, 334, ui::kTouchSize}, "Loterias", nullptr,
-                    theme::kAccent, std::nullopt, 26);
+                    theme::kAccent, std::nullopt, theme::kSmallSize);
     GameObject* tabOutros = &ui::Button(scene, "MostrarLotoManiaGenerico", nullptr,
                                         {kCanvasWidth - kCardX - 334, kTabsTop, 334, ui::kTouchSize},
-                                        "LotoMania e Genérico", nullptr, theme::kNeutralButton, std::nullopt, 26);
+                                        "LotoMania e Genérico", nullptr, theme::kNeutralButton, std::nullopt,
+                                        theme::kSmallSize);
     // The handlers keep the tab and page objects, which live as long as the screen.
     GameObject* pages[] = {&loterias, &outros};
     GameObject* tabs[] = {tabLoterias, tabOutros};

@@ -3,6 +3,8 @@
 // wrong leaves the page as the user should see it; Back returns to whichever screen opened it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -484,6 +486,82 @@ TEST(Resultados, LongPlainTextScrolls) {
     app.Frames(1);
     EXPECT_EQ(app.Text("TextoJanela").substr(app.Text("TextoJanela").size() - 8), "linha 40");
     EXPECT_EQ(app.Text("texto"), text);
+}
+
+// The same text follows a finger dragged over it, coasts on after a flick and comes to rest,
+// and turns with the wheel; the buttons still move it a page, and the wheel elsewhere does not.
+TEST(Resultados, LongPlainTextFollowsTheFingerAndTheWheelAndCoasts) {
+    ResultsServer server;
+    std::string text;
+    for (int i = 1; i <= 200; ++i) text += "linha " + std::to_string(i) + "\n";
+    server.Put("/Results.txt", text);
+    TestApp app("ResultadosLobby", 1.0f / 60, WithServer(server.Url()));
+    app.Frames(1);
+    app.Press("ResultadoMegaSena");
+    ASSERT_FALSE(app.driver().WaitRequests(10));
+    app.Frames(1);
+    // The number of the first line in the window.
+    auto first = [&app] { return std::stoi(app.Text("TextoJanela").substr(6)); };
+    ASSERT_EQ(first(), 1);
+    const Rect box = app.Find("CaixaTexto").CanvasRect();
+    const float x = box.x + box.w / 2, y = box.y + box.h / 2;
+    const float line = app.Find("TextoJanela").GetWidget().rect.h / 16;
+    Input& input = app.engine().GetInput();
+
+    // Five lines up, slowly, then held still before lifting: no coasting.
+    for (int i = 0; i < 10; ++i) {
+        input.Drag(x, y - i * line / 2, -line / 2);
+        app.Frames(1);
+    }
+    EXPECT_EQ(first(), 6);
+    app.Frames(30);
+    input.Release();
+    app.Frames(60);
+    EXPECT_EQ(first(), 6);
+
+    // A flick of three fast frames moves on well past the finger, slows, and stops.
+    for (int i = 0; i < 3; ++i) {
+        input.Drag(x, y - i * 40, -40);
+        if (i == 2) input.Release();
+        app.Frames(1);
+    }
+    const int afterFinger = first();
+    EXPECT_LE(afterFinger, 6 + static_cast<int>(std::ceil(120 / line)) + 1);
+    app.Frames(20);
+    const int coasting = first();
+    EXPECT_GT(coasting, afterFinger + 3);
+    app.Wait(3);
+    const int rest = first();
+    EXPECT_GT(rest, coasting);
+    app.Wait(1);
+    EXPECT_EQ(first(), rest);
+
+    // A notch of the wheel towards the user scrolls down a few lines, away from them back up.
+    input.Wheel(x, y, -1);
+    app.Wait(2);
+    const int wheeled = first();
+    EXPECT_GE(wheeled, rest + 2);
+    EXPECT_LE(wheeled, rest + 5);
+    input.Wheel(x, y, 1);
+    app.Wait(2);
+    EXPECT_NEAR(first(), rest, 1);
+    const int settled = first();
+    // Over the buttons above the box, the wheel leaves the text alone.
+    input.Wheel(x, box.y - 40, -3);
+    app.Wait(2);
+    EXPECT_EQ(first(), settled);
+
+    app.Press("TextoSubir");
+    app.Frames(1);
+    EXPECT_EQ(first(), settled - 10);
+    // Dragged down past the start, it stops at the first line.
+    for (int i = 0; i < 20; ++i) {
+        input.Drag(x, y, 400);
+        app.Frames(1);
+    }
+    input.Release();
+    app.Wait(2);
+    EXPECT_EQ(first(), 1);
 }
 
 }  // namespace

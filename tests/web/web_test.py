@@ -68,6 +68,9 @@ class WebApp(unittest.TestCase):
             json.dump(RESULT, f)
         with open(os.path.join(cls.results, "Results.txt"), "w") as f:
             f.write("Mega-Sena 2800: 04 11 23 35 42 58\n")
+            # Lines enough to scroll the text through.
+            for k in range(1, 61):
+                f.write("linha %d\n" % k)
         # A web page where the LotoFácil document should be, as a portal of a public network sends.
         with open(os.path.join(cls.results, "Loterias", "LotoFacil.json"), "w") as f:
             f.write("<!DOCTYPE html><html><body>Conecte-se</body></html>\n")
@@ -147,6 +150,36 @@ class WebApp(unittest.TestCase):
         x, y, w, h = widgets(dump)["GlobodaSorte"]["rect"]
         self.touch(x + w / 2, y + h / 2)
         self.browser.wait_for("window.varenda.driver.done", timeout=30, what="the touch script")
+        self.assertPassed(self.browser.evaluate("window.varenda.driver"))
+
+    def test_the_long_text_follows_a_finger_and_the_wheel(self):
+        self.browser.open(self.server.base + "?script=scripts/rolagem.script")
+        dump = self.browser.wait_for("window.varenda.driver.dumps['antes.json']", timeout=60, what="the text")
+        shown = widgets(dump)
+
+        def first_line(d):
+            return widgets(d)["TextoJanela"]["text"].split("\n")[0]
+
+        self.assertTrue(first_line(dump).startswith("Mega-Sena 2800"))
+        x, y, w, h = shown["CaixaTexto"]["rect"]
+        # A flick upwards: the finger moves 240 canvas pixels over a few frames and lifts.
+        px, py, scale = self.to_page(x + w / 2, y + h * 0.7)
+        self.browser.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": px, "y": py, "id": 1}])
+        for step in range(1, 9):
+            self.browser.send("Input.dispatchTouchEvent", type="touchMove",
+                              touchPoints=[{"x": px, "y": py - step * 30 * scale, "id": 1}])
+            time.sleep(0.02)
+        self.browser.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        dragged = self.browser.wait_for("window.varenda.driver.dumps['arrastado.json']", timeout=60,
+                                        what="the dragged text")
+        self.assertTrue(first_line(dragged).startswith("linha "), first_line(dragged))
+        after_drag = int(first_line(dragged).split()[1])
+        # Two notches of the wheel towards the user scroll on down.
+        for _ in range(2):
+            self.browser.send("Input.dispatchMouseEvent", type="mouseWheel", x=px, y=py, deltaX=0, deltaY=100)
+        wheeled = self.browser.wait_for("window.varenda.driver.dumps['roda.json']", timeout=60, what="the wheel")
+        self.assertGreater(int(first_line(wheeled).split()[1]), after_drag)
+        self.browser.wait_for("window.varenda.driver.done", timeout=30, what="the scroll script")
         self.assertPassed(self.browser.evaluate("window.varenda.driver"))
 
     def test_ads_are_drawn_in_the_page_and_answer_touch_and_the_back_key(self):

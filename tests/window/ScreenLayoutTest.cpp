@@ -121,7 +121,8 @@ protected:
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             const GameObject& o = *drawn[i];
             std::optional<ShownText> text = testing::TextOf(fonts_, o);
-            if (text) CheckFits(*text, where);
+            // An empty slot or ball is sized by the two digits it will show.
+            if (auto sized = text ? text : testing::TextOf(fonts_, o, testing::EmptyText::Sample)) CheckFits(*sized, where);
             CheckIcon(o, where);
             const bool control = IsControl(o);
             if (!control && !text) continue;
@@ -156,37 +157,18 @@ protected:
 
     // A text may be made a little smaller to fit, never so much that it stops reading as the
     // size it was given.
-    // Texts still drawn under the reading size, each a crowded grid or row that needs a layout
-    // of its own: {name's start, name's end}, with only digits between
-    // (and "Bola" between a ticket's and a ball's number). Nothing may join them.
-    static bool StillSmall(const std::string& name) {
-        static const std::pair<std::string, std::string> kStillSmall[] = {
-            {"TLMG", ""}, {"TLMA", ""}, {"LFGG", ""}, {"LFG", ""},  // the recent draws' number grids
-            {"Bolas[", "]Numero"},                                  // the automatic draws' balls
-            {"Bilhete", "Numero"},                                  // a closing's tickets: BilheteNBolaM
-            {"ConferenciaTx", ""}, {"RotuloNumeros", ""}, {"RotuloAcertos", ""}, {"RotuloMes", ""},
-            {"MostrarLoterias", ""}, {"MostrarLotoManiaGenerico", ""}, {"JogoMegaSena", ""}, {"JogoQuina", ""},
-            {"JogoLotoFacil", ""}, {"JogoLotoMania", ""}, {"JogoDiadeSorte", ""},
-        };
-        for (const auto& [start, end] : kStillSmall) {
-            if (name.size() < start.size() + end.size() || name.compare(0, start.size(), start) != 0 ||
-                name.compare(name.size() - end.size(), end.size(), end) != 0)
-                continue;
-            std::string middle = name.substr(start.size(), name.size() - start.size() - end.size());
-            if (const auto bola = middle.find("Bola"); bola != std::string::npos) middle.erase(bola, 4);
-            if (std::all_of(middle.begin(), middle.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
-        }
-        return false;
-    }
-
     void CheckFits(const ShownText& text, const std::string& where) {
         // Read a thumb's distance away: no text under 28 pixels as drawn, the hint (what to do
         // next) no less than 30.
         const float floor = text.object->Name() == "Dica" ? 30 : 28;
-        if (text.drawn < floor - 0.01f && !StillSmall(text.object->Name()))
+        if (text.drawn < floor - 0.01f)
             failures_.Add(where, text.object->Name() + " \"" + text.text + "\" is drawn " +
                                      std::to_string(static_cast<int>(text.drawn)) + " pixels high, under " +
                                      std::to_string(static_cast<int>(floor)));
+        // A caption stays on one line: a button whose caption breaks reads as two buttons.
+        if (text.object->GetWidget().kind == WidgetKind::Button && text.lines.size() > 1)
+            failures_.Add(where, text.object->Name() + " \"" + text.text + "\" wraps onto " +
+                                     std::to_string(text.lines.size()) + " lines");
         constexpr float kLeast = 0.8f;
         if (text.drawn < text.asked * kLeast - 0.01f)
             failures_.Add(where, text.object->Name() + " \"" + text.text + "\" shrinks from " +
@@ -208,6 +190,28 @@ protected:
     testing::Findings failures_;
     std::set<std::string> withIcon_;
 };
+
+// The numbers on slots, balls and chips still hidden when a screen opens (a globe's slots fill
+// one by one) are held to the same sizes, measured with the two digits they will show. Those
+// not laid out yet (a few pixels wide until their game is chosen) and marks that are no text
+// ("✓") are left to the check of what shows.
+TEST_P(ScreenLayoutTest, EveryNumberStillHiddenReadsAsWellOnceShown) {
+    testing::EachScreenAsItLoads([this](TestApp& app, const std::string& screen) {
+        for (const auto& o : app.scene().Objects()) {
+            if (!o->HasWidget() || o->ActiveInHierarchy() || !o->Parent() || !o->Parent()->HasWidget() ||
+                o->Parent()->GetWidget().kind != WidgetKind::Image)
+                continue;
+            const Rect r = o->CanvasRect();
+            const std::string& t = o->GetWidget().text;
+            const bool readable = t.empty() || std::any_of(t.begin(), t.end(), [](char c) {
+                return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            });
+            if (std::min(r.w, r.h) < 12 || !readable) continue;
+            if (auto text = testing::TextOf(fonts_, *o, testing::EmptyText::Sample)) CheckFits(*text, screen);
+        }
+    }, GetParam());
+    EXPECT_TRUE(failures_.Empty()) << failures_.Text();
+}
 
 TEST_P(ScreenLayoutTest, NothingShownLiesOverSomethingElseAndEveryTextFits) {
     for (const testing::ScreenVisit& visit : testing::AllScreenVisits())

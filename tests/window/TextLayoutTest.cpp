@@ -105,5 +105,15 @@ TEST_F(TextLayoutTest, SymbolsInterLacksAreDrawnAndTheRestShowAsTheReplacementCh
     }
 }
 
+// The signs the screens write into their texts: each must be in both faces, or it would show as
+// an empty box ("✗" beside a missed month, "−" on the count controls).
+TEST_F(TextLayoutTest, EverySignTheScreensWriteIsInTheFonts) {
+    const char32_t signs[] = {U'✓', U'✗', U'−', U'▶', U'◀', U'●', U'•', U'…', U'—', U'€', U'↗'};
+    for (FontWeight weight : {FontWeight::Regular, FontWeight::Bold})
+        for (char32_t sign : signs)
+            EXPECT_TRUE(fonts_.Pick(weight, 32)->FindGlyphNoFallback(static_cast<ImWchar>(sign)))
+                << "U+" << std::hex << static_cast<unsigned>(sign) << " is missing";
+}
+
 }  // namespace
 }  // namespace varenda::frontend

@@ -154,6 +154,11 @@ void WebHost::PumpEvents(Engine& engine) {
     bool buttonChanged = false;
     while (!pointer_.empty()) {
         const PointerEvent e = pointer_.front();
+        if (e.kind == PointerEvent::Kind::Wheel) {
+            io.MouseWheel += e.y;
+            pointer_.pop_front();
+            continue;
+        }
         const bool isButton = e.kind != PointerEvent::Kind::Move;
         if (isButton && buttonChanged) break;
         pointer_.pop_front();

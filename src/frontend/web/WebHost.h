@@ -56,9 +56,10 @@ public:
     /// never tells which app was picked, so a share's target is empty.
     void ShowShareSheet(ShareRequest request) override;
 
-    /// One pointer event of the page (unit: CSS pixel of the canvas).
+    /// One pointer event of the page (unit: CSS pixel of the canvas); a wheel turn carries its
+    /// notches in `y`, positive away from the user.
     struct PointerEvent {
-        enum class Kind { Move, Down, Up } kind;
+        enum class Kind { Move, Down, Up, Wheel } kind;
         float x, y;
     };
     void QueuePointer(PointerEvent e) { pointer_.push_back(e); }

@@ -235,6 +235,16 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
     return EM_TRUE;  // no page scroll or zoom, and no mouse events made up from the touch
 }
 
+// The wheel over the canvas scrolls what lies under the pointer: its delta in notches, whatever
+// unit the browser reports it in (pixels, lines or pages).
+EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void* self) {
+    using Kind = frontend::WebHost::PointerEvent::Kind;
+    const double perNotch = e->deltaMode == DOM_DELTA_PIXEL ? 100 : e->deltaMode == DOM_DELTA_LINE ? 3 : 1;
+    const float notches = static_cast<float>(-e->deltaY / perNotch);
+    if (notches != 0) static_cast<frontend::WebHost*>(self)->QueuePointer({Kind::Wheel, 0, notches});
+    return EM_TRUE;  // the page itself does not scroll
+}
+
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
     auto* host = static_cast<frontend::WebHost*>(self);
     if (type == EMSCRIPTEN_EVENT_KEYDOWN && std::string_view(e->key) == "Escape") {
@@ -256,6 +266,7 @@ void ListenToThePage(frontend::WebHost& host) {
     emscripten_set_touchmove_callback(canvas, &host, EM_TRUE, OnTouch);
     emscripten_set_touchend_callback(canvas, &host, EM_TRUE, OnTouch);
     emscripten_set_touchcancel_callback(canvas, &host, EM_TRUE, OnTouch);
+    emscripten_set_wheel_callback(canvas, &host, EM_TRUE, OnWheel);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, &host, EM_TRUE, OnKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, &host, EM_TRUE, OnKey);
 }

@@ -54,7 +54,7 @@ std::string TextoDoJogo(const std::vector<int>& numeros);
 
 /// Captions of the two valve buttons, named so that the hint can say which to press.
 inline constexpr const char* kLegendaSoltar = "Soltar bola";
-inline constexpr const char* kLegendaPreparar = "Preparar a próxima";
+inline constexpr const char* kLegendaPreparar = "Prender bola";
 /// Captions of the automatic releases beside them, and of the second while it runs.
 inline constexpr const char* kLegendaProxima = "Próxima bola";
 inline constexpr const char* kLegendaSoltarTodas = "Soltar todas";

@@ -458,11 +458,11 @@ GameObject& MontarControles(Scene& scene, globe::GloboController& globo, globe::
                cor);
     ui::Label(scene, "VelocidadeRotulo", &controles, {222, 10, 160, kLado}, "Velocidade", theme::kSmallSize,
               theme::kTextMuted, TextAlign::Right);
-    ui::Button(scene, "DiminuirVelocidade", &controles, {388, 10, kLado, kLado}, "−",
-               [&globo] { globo.DiminuirVelocidade(); });
+    ui::StepButton(scene, "DiminuirVelocidade", &controles, {388, 10, kLado, kLado}, false,
+                   [&globo] { globo.DiminuirVelocidade(); });
     ui::Label(scene, "VelocidadeTxt", &controles, {388 + kLado, 10, 112, kLado}, "3", theme::kHeadingSize);
-    ui::Button(scene, "AumentarVelocidade", &controles, {500 + kLado, 10, kLado, kLado}, "+",
-               [&globo] { globo.AumentarVelocidade(); });
+    ui::StepButton(scene, "AumentarVelocidade", &controles, {500 + kLado, 10, kLado, kLado}, true,
+                   [&globo] { globo.AumentarVelocidade(); }, cor);
     ui::Button(scene, "SoltarBola", &controles, {15, kLinha2, 325, kLado}, kLegendaSoltar,
                [&globo, &somBola] {
                    globo.SoltarBola();
@@ -643,7 +643,8 @@ void MontarCasas(Scene& scene, globe::ContadorSorteados& contador, Color cor, co
         float y = layout.yCasas + (k / layout.colunas) * passoY;
         GameObject& casa = ui::Image(scene, nomes[k], nullptr, {x, y, layout.casa, layout.casa}, cor, WidgetShape::Circle);
         GameObject& texto = ui::Label(scene, textos[k], &casa, {0, 0, layout.casa, layout.casa}, "",
-                                      std::min(theme::kBodySize, layout.casa * 0.55f), theme::InkOn(cor));
+                                      std::clamp(layout.casa * 0.55f, theme::kSmallSize, theme::kBodySize),
+                                      theme::InkOn(cor));
         casa.SetActive(false);
         contador.Casas[k] = &casa;
         contador.CasasTexto[k] = &texto;

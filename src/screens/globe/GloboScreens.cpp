@@ -4,6 +4,7 @@
 // the user picks its balls among 00 to 99.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "draw/globe/CargaBolas.h"
@@ -15,6 +16,7 @@
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/ScreenRegistry.h"
+#include "screens/Celebracao.h"
 #include "screens/Ui.h"
 #include "screens/globe/Globo.h"
 
@@ -53,10 +55,11 @@ constexpr Layout Empilhar(int colunas, float casa, int linhas) {
 // Fifteen or eighteen slots: a tall 3D view and two rows of slots.
 constexpr Layout kLayoutPadrao = Empilhar(8, 62, 2);
 constexpr Layout kLayoutLotoFacil = Empilhar(9, 62, 2);
-// Eighty slots: a shorter view and eight rows of ten.
-constexpr Layout kLayoutLotoMania = Empilhar(10, 34, 8);
-// A hundred slots: ten rows of ten under a shorter view.
-constexpr Layout kLayoutGenerico = Empilhar(10, 34, 10);
+// Eighty slots: a shorter view and six rows of fourteen, each slot wide enough for two digits
+// at the small size.
+constexpr Layout kLayoutLotoMania = Empilhar(14, 46, 6);
+// A hundred slots: eight rows of fourteen under a shorter view.
+constexpr Layout kLayoutGenerico = Empilhar(14, 46, 8);
 
 // On a taller canvas the bottom bands keep their places from the bottom and the 3D view above
 // them takes the extra height.
@@ -163,16 +166,16 @@ Spawner& Encher(Scene& scene, Globo& g, const Layout& layout) {
 }
 
 // The pick-count row: "−" and "+" in the group botesAumentarDiminuir, N shown between them.
-void EscolhaPorBotoes(Scene& scene, globe::ContadorComBotoes& contador, const Layout& layout) {
+void EscolhaPorBotoes(Scene& scene, globe::ContadorComBotoes& contador, const Layout& layout, Color cor) {
     const float y = layout.yEscolha;
     constexpr float kLado = ui::kTouchSize;
     ui::Label(scene, "NumerosRotulo", nullptr, {10, y, 150, kLado}, "Números:", theme::kSmallSize, theme::kTextMuted,
               TextAlign::Right);
     GameObject& grupo = ui::Panel(scene, "botesAumentarDiminuir", nullptr, {168, y, 300, kLado}, Color::Clear());
-    ui::Button(scene, "DiminuirNumeros", &grupo, {0, 0, kLado, kLado}, "−",
-               [&contador] { contador.DiminuirNumeros(); });
-    ui::Button(scene, "AumentarNumeros", &grupo, {300 - kLado, 0, kLado, kLado}, "+",
-               [&contador] { contador.AumentarNumeros(); });
+    ui::StepButton(scene, "DiminuirNumeros", &grupo, {0, 0, kLado, kLado}, false,
+                   [&contador] { contador.DiminuirNumeros(); });
+    ui::StepButton(scene, "AumentarNumeros", &grupo, {300 - kLado, 0, kLado, kLado}, true,
+                   [&contador] { contador.AumentarNumeros(); }, cor);
     contador.botesAumentarDiminuir = &grupo;
     contador.NBolasTx = &ui::Label(scene, "NBolasTx", nullptr, {168 + kLado, y, 300 - 2 * kLado, kLado},
                                    std::to_string(contador.NBolas), theme::kHeadingSize);
@@ -185,7 +188,7 @@ Contador& Contar(Scene& scene, Globo& g, Color cor, const Layout& layout, const 
     auto& contador = g.contagem->AddComponent<Contador>();
     contador.Controles = g.controles;
     contador.JaSorteados = &MontarSorteados(scene, rotuloSorteados, layout);
-    EscolhaPorBotoes(scene, contador, layout);
+    EscolhaPorBotoes(scene, contador, layout, cor);
     MontarCasas(scene, contador, cor, layout);
     MontarBolasNoTambor(scene, g, contador, layout);
     return contador;
@@ -294,6 +297,8 @@ void MontarQuadro(Scene& scene, globe::SpawnGloboGenerico& spawn, Color cor) {
         spawn.Btn[static_cast<std::size_t>(i)] =
             &ui::Button(scene, "Btn" + doisDigitos, &quadro, onde, doisDigitos, [&spawn, numero] { spawn.Bt(numero); },
                         spawn.Selecionado, theme::kDarkText, 28);
+        Widget& tecla = spawn.Btn[static_cast<std::size_t>(i)]->GetWidget();
+        tecla.markedFill = cor, tecla.markedWhen = spawn.Selecionado, tecla.markedInk = theme::InkOn(cor);
     }
     const float yBotoes = kTopo + 10 * kPasso + 12;
     ui::Button(scene, "TodosOsNumeros", &quadro, {12, yBotoes, kLargura / 2 - 18, ui::kTouchSize}, "Todos",
@@ -305,6 +310,81 @@ void MontarQuadro(Scene& scene, globe::SpawnGloboGenerico& spawn, Color cor) {
                                      "Colocar no globo", [&spawn] { spawn.AdicionarBolas(); }, cor);
 }
 
+// The generic globe's screen laid out for the balls chosen on its board: as many slots as can
+// be drawn, in rows of their own size, and the 3D view taller by the rows it no longer needs, so
+// that a globe of eight balls is not drawn in the layout of a hundred. The drum itself, and so
+// its physics, is the same whatever the count; a hundred balls keep kLayoutGenerico exactly.
+Layout LayoutDoGenerico(int bolas) {
+    if (bolas <= 16) return Empilhar(8, 62, std::max(1, (bolas + 7) / 8));
+    if (bolas <= 40) return Empilhar(10, 56, (bolas + 9) / 10);
+    return Empilhar(kLayoutGenerico.colunas, kLayoutGenerico.casa, (bolas + 13) / 14);
+}
+
+class AjustarAoEscolhido : public Component {
+public:
+    const globe::ContadorSorteados* Contador = nullptr;
+    Celebracao* Festa = nullptr;
+
+    void Update() override {
+        const int bolas = globe::SpawnGloboGenerico::ComunicarBolas;
+        if (bolas <= 0 || bolas == aplicado_) return;
+        aplicado_ = bolas;
+        Aplicar(NaTela(scene(), LayoutDoGenerico(bolas)));
+    }
+
+private:
+    void Mover(const char* nome, float y) {
+        if (GameObject* o = scene().Find(nome)) o->GetWidget().rect.y = y;
+    }
+    void Aplicar(const Layout& l) {
+        // A taller view at the same angle would enlarge the whole scene and cut the tray at the
+        // sides: the drum grows by at most kAumento, the angle opening to show the rest.
+        Camera& camera = scene().camera;
+        if (!alturaInicial_) alturaInicial_ = camera.viewport.h, anguloInicial_ = camera.fovDegrees;
+        const float alto = l.vista.h / alturaInicial_;
+        const float aumento = std::min(alto, kAumento);
+        const float meio = std::tan(anguloInicial_ * 0.5f * kGrausParaRadianos) * alto / aumento;
+        camera.fovDegrees = alto == 1 ? anguloInicial_ : 2 * std::atan(meio) / kGrausParaRadianos;
+        camera.viewport = l.vista;
+        Mover("Controles", l.yControles);
+        Mover("Reset", l.yControles + 30);
+        Mover("Pular", l.yControles + 30);
+        for (const char* nome : {"NumerosRotulo", "botesAumentarDiminuir", "NBolasTx", "JaSorteadosRotulo", "JaSorteados"})
+            Mover(nome, l.yEscolha);
+        // The hint and the saved game keep their places by the drum, whose picture grew by
+        // `aumento` about the view's middle: offsets from the middle of the view the screen
+        // opened with, at the drum's size there, grow by as much.
+        const float base = alturaInicial_ - ui::ExtraHeight(scene());
+        const float meioDaVista = l.vista.y + l.vista.h / 2;
+        auto porTambor = [&](float fracao) { return meioDaVista + (fracao - 0.5f) * base * aumento; };
+        Mover("DicaFaixa", porTambor(0.74f));
+        if (GameObject* salvo = scene().Find("JogoSalvo")) {
+            Rect& r = salvo->GetWidget().rect;
+            const float topo = std::max(l.vista.y + 92, porTambor(92 / base));
+            r = {r.x, topo, r.w, porTambor(0.735f) - topo};
+            if (GameObject* texto = scene().Find("JogoSalvoTexto")) texto->GetWidget().rect.h = r.h - 8;
+        }
+        if (Festa) Festa->Area = l.vista;
+        const float passoX = (kCanvasWidth - 20) / static_cast<float>(l.colunas);
+        const float fonte = std::clamp(l.casa * 0.55f, theme::kSmallSize, theme::kBodySize);
+        for (std::size_t k = 0; k < Contador->Casas.size(); ++k) {
+            GameObject* casa = Contador->Casas[k];
+            if (!casa) continue;
+            const float x = 10 + static_cast<float>(k % static_cast<std::size_t>(l.colunas)) * passoX + (passoX - l.casa) / 2;
+            const float y = l.yCasas + static_cast<float>(k / static_cast<std::size_t>(l.colunas)) * (l.casa + 6);
+            casa->GetWidget().rect = {x, y, l.casa, l.casa};
+            if (GameObject* texto = Contador->CasasTexto[k]) {
+                texto->GetWidget().rect = {0, 0, l.casa, l.casa};
+                texto->GetWidget().fontSize = fonte;
+            }
+        }
+    }
+    static constexpr float kAumento = 1.65f;
+    static constexpr float kGrausParaRadianos = 3.14159265f / 180;
+    int aplicado_ = 0;
+    float alturaInicial_ = 0, anguloInicial_ = 0;
+};
+
 void GloboGenerico(Scene& scene) {
     const Layout layout = NaTela(scene, kLayoutGenerico);
     const Color cor = core::ModalidadeDe(Chave::GloboGenerico).Cor;
@@ -312,7 +392,11 @@ void GloboGenerico(Scene& scene) {
     // The templates in the board's order: 01 ... 99, then 00.
     std::rotate(g.moldes.begin(), g.moldes.begin() + 1, g.moldes.end());
     auto& spawn = Encher<globe::SpawnGloboGenerico, globe::CargaGloboDaSorteGenerico>(scene, g, layout);
-    Contar<globe::ComputarBolasSorteadasGenerico>(scene, g, cor, layout, "JaSorteados");
+    auto& contador = Contar<globe::ComputarBolasSorteadasGenerico>(scene, g, cor, layout, "JaSorteados");
+    auto& ajuste = scene.Create("AjustarAoEscolhido").AddComponent<AjustarAoEscolhido>();
+    ajuste.Contador = &contador;
+    for (const auto& o : scene.Objects())
+        if (auto* festa = o->GetComponent<Celebracao>()) ajuste.Festa = festa;
     scene.Create("TotalEscolhido").AddComponent<TotalEscolhido>().Rotulo = scene.Find("ContadorTotal");
     MontarQuadro(scene, spawn, cor);
 }

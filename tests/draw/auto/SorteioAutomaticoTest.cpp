@@ -12,6 +12,7 @@
 
 #include "core/MenuSair.h"
 #include "draw/auto/SorteioAutomatico.h"
+#include "platform/Input.h"
 #include "support/TestApp.h"
 
 namespace varenda {
@@ -456,6 +457,26 @@ TEST(SorteioAutomatico, SliderSetsTheSizeAndLocksWhenTheDrawStarts) {
     const Observado o = Observar(app);
     EXPECT_EQ(o.textos.size(), 17u);
     EXPECT_EQ(app.ReadData("/LoteriaLotoFacilAuto.json").value_or(""), TextoEsperado("LOTO FACIL", Numeros(o.textos)));
+}
+
+// The minus and plus beside the slider step it within the game's sizes, and are locked with it
+// once the draw starts.
+TEST(SorteioAutomatico, MinusAndPlusStepTheSliderUntilTheDrawLocksIt) {
+    TestApp app("SorteioAutomaticoLotoFacil");
+    app.Frames(1);
+    app.Press("AumentarJogos");
+    EXPECT_EQ(app.Text("JogosValor"), "16");
+    for (int i = 0; i < 5; ++i) app.Press("AumentarJogos");
+    EXPECT_EQ(app.Find("Jogos").GetWidget().value, app.Find("Jogos").GetWidget().maxValue);
+    for (int i = 0; i < 5; ++i) app.Press("DiminuirJogos");
+    EXPECT_EQ(app.Find("Jogos").GetWidget().value, app.Find("Jogos").GetWidget().minValue);
+    app.Press("AumentarJogos");
+    app.Press("BtnIniciar");
+    app.Frames(1);
+    EXPECT_FALSE(app.Find("AumentarJogos").GetWidget().interactable);
+    EXPECT_FALSE(app.Find("DiminuirJogos").GetWidget().interactable);
+    EXPECT_FALSE(Input::ClickButton(app.scene(), "AumentarJogos"));
+    EXPECT_EQ(app.Text("JogosValor"), "16");
 }
 
 TEST(SorteioAutomatico, RaisingTheSizeAfterCompletionDrawsTheExtraBallsAndSavesTheLongerGame) {

@@ -135,6 +135,52 @@ TEST(GloboGenericoQuadro, EachNamedOperationFlipsItsOwnNumber) {
     for (int n = 0; n <= 99; ++n) EXPECT_EQ(spawn.Escolhido(n), n == 1 || n == 7 || n == 10 || n == 99) << n;
 }
 
+// The screen is laid out for the balls chosen: fewer balls, fewer rows of larger slots and a
+// taller 3D view; a hundred keep the layout the screen opens with. Every part stays on the
+// canvas, the slots under the pick-count row and that row under the controls.
+TEST(GloboGenericoQuadro, TheScreenIsLaidOutForTheBallsChosen) {
+    Rect hundred;
+    float angle = 0;
+    {
+        Generico g;
+        hundred = g.app.scene().camera.viewport;
+        angle = g.app.scene().camera.fovDegrees;
+    }
+    float previous = 1e9f;
+    for (int chosen : {8, 30, 100}) {
+        Generico g;
+        std::vector<int> numeros;
+        for (int n = 1; n <= chosen; ++n) numeros.push_back(n % 100);
+        g.Escolher(numeros);
+        const Rect view = g.app.scene().camera.viewport;
+        EXPECT_LT(view.h, previous) << chosen;
+        previous = view.h;
+        // A hundred balls see the drum as the screen opens; fewer see it larger, but never so
+        // large that the tray's sides leave the view.
+        if (chosen == 100) {
+            EXPECT_EQ(view, hundred);
+            EXPECT_EQ(g.app.scene().camera.fovDegrees, angle);
+        } else {
+            EXPECT_GT(g.app.scene().camera.fovDegrees, angle) << chosen;
+        }
+        const Rect controls = g.app.Find("Controles").CanvasRect();
+        const Rect row = g.app.Find("botesAumentarDiminuir").CanvasRect();
+        EXPECT_LE(view.y + view.h, controls.y) << chosen;
+        EXPECT_LE(controls.y + controls.h, row.y) << chosen;
+        const auto& casas = g.contador().Casas;
+        for (int k = 0; k < chosen; ++k) {
+            const Rect casa = casas[static_cast<std::size_t>(k)]->CanvasRect();
+            EXPECT_GE(casa.y, row.y + row.h) << chosen << " slot " << k;
+            EXPECT_LE(casa.y + casa.h, kCanvasHeight) << chosen << " slot " << k;
+            EXPECT_GE(casa.x, 0) << chosen << " slot " << k;
+            EXPECT_LE(casa.x + casa.w, kCanvasWidth) << chosen << " slot " << k;
+        }
+        if (chosen == 8) {
+            EXPECT_EQ(casas[0]->CanvasRect().w, 62);
+        }
+    }
+}
+
 TEST(GloboGenericoQuadro, ConfirmingWithNoNumberChosenDoesNothingUntilOneIs) {
     Generico g;
     g.app.Press("NenhumNumero");

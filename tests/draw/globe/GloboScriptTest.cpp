@@ -58,7 +58,7 @@ press GirarGlobo
     for (int i = 1; i <= 6; ++i) {
         script += "wait-text Dica 20 \"Toque em Soltar bola: a bola da saída cai na bandeja.\"\npress SoltarBola\n";
         if (i < 6)
-            script += "wait-text Dica 10 \"Toque em Preparar a próxima para a próxima bola descer até a saída.\"\n"
+            script += "wait-text Dica 10 \"Toque em Prender bola para a próxima bola descer até a saída.\"\n"
                       "press PrenderBola\n";
     }
     script += "wait-text Dica 10 \"Sorteio concluído e salvo. Toque em Novo Sorteio para outro.\"\n"
