@@ -12,7 +12,6 @@
 #include <iostream>
 
 #include "Gl.h"
-#include "app/App.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 
