@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <charconv>
 #include <cstdio>
 
@@ -11,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/JsonDocument.h"
@@ -142,13 +142,13 @@ std::span<const Chave> JogosDeBilhete() { return kChaves; }
 
 const TamanhoAposta& ApostaDe(Chave jogo) {
     const JogoBilhete* j = Procurar(jogo);
-    assert(j && "a lottery with tickets");
+    VARENDA_ASSERT(j, "a lottery with tickets");
     return j ? j->aposta : kJogos[0].aposta;
 }
 
 std::string_view NomeOficial(Chave jogo) {
     const JogoBilhete* j = Procurar(jogo);
-    assert(j && "a lottery with tickets");
+    VARENDA_ASSERT(j, "a lottery with tickets");
     return j ? j->nome : std::string_view{};
 }
 
