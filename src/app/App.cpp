@@ -115,6 +115,7 @@ bool AppFolders(const Options& options, std::string& data, std::string& cache, s
 
 bool RunSettings(const Options& options, Settings& settings, std::string& error) {
     settings = Settings::FromBuild();
+    settings.globeBlower = options.blower;
     // --results-server first, then the environment's VARENDA_RESULTS_SERVER, then the build's.
     const char* server = options.resultsServer.empty() ? std::getenv("VARENDA_RESULTS_SERVER")
                                                        : options.resultsServer.c_str();

@@ -3,7 +3,6 @@
 
 #include "app/App.h"
 #include "platform/BuildSettings.h"
-#include "screens/globe/Globo.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -22,6 +21,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->fechamento) return varenda::app::RunFechamento(*options);
-    varenda::screens::globo::LigarMistura(options->blower);
     return options->headless ? varenda::app::RunHeadless(*options) : varenda::app::RunWindow(*options);
 }

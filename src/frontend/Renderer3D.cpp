@@ -17,8 +17,6 @@
 namespace varenda::frontend {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
 // The segments round a sphere's meshes, coarse to fine; each has two thirds as many rings.
 constexpr int kSphereSegments[] = {12, 18, 24, 36};
 // How far the flat segments of a sphere's outline may fall inside the round one (unit: pixel).
@@ -52,13 +50,6 @@ struct Mat4 {
         return r;
     }
 };
-
-Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec3 Normalize(Vec3 v) {
-    float l = v.Length();
-    return l > 1e-8f ? v * (1 / l) : Vec3{0, 0, 1};
-}
 
 Mat4 LookAt(Vec3 eye, Vec3 target, Vec3 up) {
     Vec3 f = Normalize(target - eye);

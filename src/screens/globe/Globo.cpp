@@ -14,6 +14,7 @@
 #include "draw/globe/SoltarAutomatico.h"
 #include "draw/globe/SoundGlobe.h"
 #include "platform/Audio.h"
+#include "platform/Engine.h"
 #include "platform/Physics.h"
 #include "screens/Celebracao.h"
 #include "screens/Ui.h"
@@ -25,7 +26,6 @@ namespace {
 using physics::Material;
 using physics::Motion;
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float Rad(float degrees) { return degrees * kPi / 180.0f; }
 
 // The drum's wall is a ring of plates: kSegmentos around, plus the exit hole's segment at the
@@ -80,11 +80,6 @@ struct Mistura {
     float espalhamento;
 };
 constexpr Mistura kMistura{0.15f, 3.5f, 0.8f};
-bool gMistura = true;
-
-Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec3 Normalize(Vec3 v) { return v * (1.0f / v.Length()); }
 
 // The rotation whose columns are the unit axes x, y, z.
 Quat FromBasis(Vec3 x, Vec3 y, Vec3 z) {
@@ -173,7 +168,7 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
     // The plates either as one compound body per part that moves as a whole (the wall, the lid),
     // each plate running the drum's whole length where no exit hole cuts it, or as one body per
     // plate and column.
-    const bool composto = physics::CurrentTuning().compoundWalls;
+    const bool composto = physics::CurrentTuning(scene.GetEngine()).compoundWalls;
     std::vector<physics::BoxPart> paredes, pedacosTampa;
     int parede = 0, pedacoTampa = 0;
     auto quad = [&](float phi0, float phi1, int de, int ate, bool naTampa) {
@@ -338,7 +333,7 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
 // of the pile into the drum's upper part at moments of their own, so after one revolution the
 // balls lie in an order that has nothing to do with the order they fell in.
 void MontarSopradorDeMistura(Scene& scene, const globe::GloboController& controlador) {
-    if (!gMistura) return;
+    if (!scene.GetEngine().GetSettings().globeBlower) return;
     GameObject& ar = scene.Create("SopradorMistura");
     const float fundo = -(kRaioTambor - kMeiaEspessura);
     ar.transform.localPosition = {0, fundo / 2, 0};
@@ -503,8 +498,6 @@ private:
 };
 
 }  // namespace
-
-void LigarMistura(bool ligada) { gMistura = ligada; }
 
 Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Color cor, const Layout& layout) {
     Globo g;
