@@ -64,11 +64,6 @@ std::string FileUrl(const std::string& path) {
     return url;
 }
 
-std::string FileName(const std::string& path) {
-    std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 ImU32 Rgb(unsigned hex, float alpha = 1) {
     return IM_COL32((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF, static_cast<int>(alpha * 255));
 }
