@@ -217,8 +217,10 @@ std::optional<std::string> Driver::Tap(float x, float y) {
         if (w.kind == WidgetKind::Button) {
             engine_.GetInput().Click(target->Name());
         } else if (w.kind == WidgetKind::Slider) {
+            // The track runs between the knob's centre at either end, as the window draws it.
             const Rect r = target->CanvasRect();
-            const float along = r.w > 0 ? std::clamp((x - r.x) / r.w, 0.0f, 1.0f) : 0.0f;
+            const float knob = std::min(r.h / 2, 22.0f);
+            const float along = std::clamp((x - (r.x + knob)) / std::max(1.0f, r.w - 2 * knob), 0.0f, 1.0f);
             engine_.GetInput().SetSlider(target->Name(), w.minValue + along * (w.maxValue - w.minValue));
         }
     }
