@@ -133,10 +133,13 @@ physics::BoxPart PlacaCaixa(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
     return {centro + n * kMeiaEspessura, FromBasis(u, n, v), {hu, kMeiaEspessura, hv}};
 }
 
+/// Whether a plate has a collider of its own, or is only drawn (its collider in a compound).
+enum class Corpo { Proprio, SoDesenho };
+
 // A wall plate of its own, drawn in `cor` when given.
 GameObject& Placa(Scene& scene, const std::string& nome, GameObject* pai, const physics::BoxPart& caixa,
-                  const Color* cor, bool comCorpo) {
-    if (comCorpo) return Caixa(scene, nome, pai, caixa.center, caixa.rotation, caixa.halfExtents, Motion::Kinematic, kParede, cor);
+                  const Color* cor, Corpo corpo) {
+    if (corpo == Corpo::Proprio) return Caixa(scene, nome, pai, caixa.center, caixa.rotation, caixa.halfExtents, Motion::Kinematic, kParede, cor);
     GameObject& o = scene.Create(nome, pai);
     o.transform.localPosition = caixa.center;
     o.transform.localRotation = caixa.rotation;
@@ -176,12 +179,12 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
         physics::BoxPart caixa =
             PlacaCaixa(Superficie(phi0, x0), Superficie(phi1, x0), Superficie(phi1, x1), Superficie(phi0, x1));
         if (naTampa) {
-            Placa(scene, "TampaPeca" + std::to_string(++pedacoTampa), &tampa, caixa, &cor, !composto);
+            Placa(scene, "TampaPeca" + std::to_string(++pedacoTampa), &tampa, caixa, &cor, composto ? Corpo::SoDesenho : Corpo::Proprio);
             pedacosTampa.push_back(caixa);
         } else if (composto) {
             paredes.push_back(caixa);
         } else {
-            Placa(scene, "Parede" + std::to_string(++parede), &estrutura, caixa, nullptr, true);
+            Placa(scene, "Parede" + std::to_string(++parede), &estrutura, caixa, nullptr, Corpo::Proprio);
         }
     };
     for (int k = 0; k < kSegmentos; ++k) {
