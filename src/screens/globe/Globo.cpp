@@ -157,9 +157,8 @@ struct Pecas {
     globe::Ejetor* retorno;
 };
 
-// The drum's colliders, the lid, the chute and its valves, in the rest frame `estrutura`.
-Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia) {
-    const float delta = std::asin(kMeioFuro / kRaioTambor) * 180.0f / kPi;
+// The drum's wall of plates and the lid over its opening, which it returns.
+GameObject& MontarParedes(Scene& scene, GameObject& estrutura, Color cor, float delta) {
     const float passo = (360.0f - 2 * delta) / kSegmentos;
     const float meio = kComprimentoTambor / 2;
     // Along the axis: the exit hole's column at the back, then the rest of the drum.
@@ -204,7 +203,12 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
         physics::AddCompound(casco, paredes, Motion::Kinematic, kParede);
         physics::AddCompound(tampa, pedacosTampa, Motion::Kinematic, kParede);
     }
+    return tampa;
+}
 
+void MontarTampos(Scene& scene, GameObject& estrutura) {
+    const float meio = kComprimentoTambor / 2;
+    const bool composto = physics::CurrentTuning(scene.GetEngine()).compoundWalls;
     // End walls, reaching past the plates' outer edges. Inside the drum only their flat faces
     // count, so a square plate does what a disc does, at the price of a closed-form contact; its
     // corners stay clear of the chute's inside and of the balls' way in and out.
@@ -222,12 +226,10 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
         tampo.transform.localPosition = {lado * (meio + kMeiaEspessura), 0, 0};
         physics::AddCylinderX(tampo, raioTampo, kMeiaEspessura, Motion::Kinematic, material);
     }
+}
 
-    // The chute below the hole, fixed to the drum; its top meets the hole's front edge, the
-    // highest point of the hole, and `topo` is the hole's lowest point, at the back.
-    const float topo = -kRaioTambor * std::cos(Rad(delta));
+void MontarCalha(Scene& scene, GameObject& estrutura, float delta, float topo, float fim) {
     const float frente = -RaioEm(kFundo + 2 * kMeioComprimentoFuro) * std::cos(Rad(delta));
-    const float fim = topo - kComprimentoCalha;
     const float centroCalha = (frente + fim) / 2;
     const float meiaCalha = (frente - fim) / 2;
     for (int lado : {-1, 1}) {
@@ -253,7 +255,9 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
         vista.render = RenderDesc{MeshKind::Box, Vec3{kMeioComprimentoFuro, meiaCalha, kMeiaEspessura} * 2.0f, kMetal, {},
                                   Color::Black()};
     }
+}
 
+void MontarSopradorDaSaida(Scene& scene, GameObject& estrutura, float topo, bool esvazia) {
     // Air jets at the exit: balls piled there wedge each other above the hole (over a hole just
     // wider than a ball, two balls from either side can lean on each other), and the puffs keep
     // lifting them until one drops in. The volume starts above a ball that waits on the closed
@@ -272,7 +276,11 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
     // only where two balls can wedge: a lone ball rolls into the hole by itself, and a puff
     // would only throw it back off it. The lottery globes keep a pile to the end.
     if (esvazia) sopro.minimoBolas = 2;
+}
 
+// The valves, the jets in the chute and the counter's volume; with the lid, the parts the
+// globe works.
+Pecas MontarValvulas(Scene& scene, GameObject& estrutura, GameObject& tampa, float topo, float fim) {
     // The inner valve closes through the point where the ball waiting on the outer valve touches
     // the ball behind it, so it cuts each of them by half its thickness, at their poles, and
     // pushes the first one out and the second one back. A valve closing higher up cut the ball
@@ -304,7 +312,6 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
     jatoRetorno.velocidade = 1.5f;
     jatoRetorno.SoComValvulaAberta = &interna;
 
-
     // Where a ball let out counts as gone: 6.5 cm past where it waits on the closed outer valve.
     // A ball that falls onto the closed valve at up to 3.6 m/s (a faster one meets the contact
     // that the continuous collision test predicts for it) sinks into it by up to one physics
@@ -328,6 +335,20 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
     contagem.transform.localPosition = {kCentroFuro, (deContagem + ateContagem) / 2, 0};
     physics::AddTrigger(contagem, {kMeioComprimentoFuro, (deContagem - ateContagem) / 2, kMeioFuro});
     return {&tampa, &externa, &interna, &start, &contagem, &jatoRetorno};
+}
+
+// The drum's colliders, the lid, the chute and its valves, in the rest frame `estrutura`.
+Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia) {
+    const float delta = std::asin(kMeioFuro / kRaioTambor) * 180.0f / kPi;
+    GameObject& tampa = MontarParedes(scene, estrutura, cor, delta);
+    MontarTampos(scene, estrutura);
+    // The chute below the hole, fixed to the drum; its top meets the hole's front edge, the
+    // highest point of the hole, and `topo` is the hole's lowest point, at the back.
+    const float topo = -kRaioTambor * std::cos(Rad(delta));
+    const float fim = topo - kComprimentoCalha;
+    MontarCalha(scene, estrutura, delta, topo, fim);
+    MontarSopradorDaSaida(scene, estrutura, topo, esvazia);
+    return MontarValvulas(scene, estrutura, tampa, topo, fim);
 }
 
 // The blower that mixes the balls while the drum turns. Its volume stays put under the turning
