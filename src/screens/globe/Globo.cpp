@@ -521,6 +521,76 @@ private:
     GameObject& pergunta_;
 };
 
+void MontarCamera(Scene& scene, const Layout& layout) {
+    scene.camera.enabled = true;
+    scene.camera.position = {2.45f, -0.5f, 0};
+    scene.camera.target = {0, -0.5f, 0};
+    scene.camera.fovDegrees = 50;
+    scene.camera.viewport = layout.vista;
+    scene.camera.background = theme::kBackground;
+}
+
+// The count of the balls in the globe, with its caption and its total.
+void MontarContador(Scene& scene, const Layout& layout, const core::BolasGlobo& bolas) {
+    // In the corner left of the drum, clear of its rim: the caption above the count.
+    ui::Label(scene, "ContadorRotulo", nullptr, {14, layout.vista.y + 8, 196, 34}, "Bolas no globo",
+              theme::kSmallSize, theme::kTextMuted, TextAlign::Left);
+    ui::Label(scene, "Contador", nullptr, {14, layout.vista.y + 42, 54, 44}, "0", theme::kBodySize, theme::kText,
+              TextAlign::Right);
+    // The total beside the count, so the wait for the controls reads as progress.
+    // Where the user chooses the balls, the screen keeps the total up to date itself.
+    ui::Label(scene, "ContadorTotal", nullptr, {72, layout.vista.y + 42, 100, 44},
+              bolas.EscolhaDoUsuario() ? "" : "de " + std::to_string(bolas.maximo), theme::kBodySize,
+              theme::kTextMuted, TextAlign::Left);
+}
+
+globe::SoltarAutomatico& MontarSoltarAutomatico(Scene& scene, globe::GloboController& controlador, GameObject* contagem,
+                                                globe::SoundGlobe& somGiro, globe::SoundGlobe& somBola) {
+    // The automatic releases work the valves through the buttons' own operations, sounds and all.
+    auto& automatico = scene.Create("SoltarAutomatico").AddComponent<globe::SoltarAutomatico>();
+    automatico.Globo = &controlador;
+    automatico.Contagem = contagem;
+    automatico.Girar = [&controlador, &somGiro] {
+        controlador.GirarGlobo();
+        somGiro.Girar();
+    };
+    automatico.Soltar = [&controlador, &somBola] {
+        controlador.SoltarBola();
+        somBola.Girar();
+    };
+    automatico.Preparar = [&controlador] { controlador.PrenderBola(); };
+    return automatico;
+}
+
+void MontarDica(Scene& scene, core::Chave chave, const Layout& layout, globe::GloboController& controlador,
+                globe::SoltarAutomatico& automatico, GameObject& controles, GameObject* contagem) {
+    // The hint line just above the tray, on a strip of its own so it reads over the 3D view.
+    const Rect vista = layout.vista;
+    GameObject& faixa = ui::Panel(scene, "DicaFaixa", nullptr, {0, vista.y + vista.h * 0.74f, kCanvasWidth, 52},
+                                  Color{theme::kBackground.r, theme::kBackground.g, theme::kBackground.b, 0.82f},
+                                  WidgetShape::Rectangle);
+    auto& dica = faixa.AddComponent<DicaGlobo>();
+    dica.Globo = &controlador;
+    dica.Automatico = &automatico;
+    dica.Controles = &controles;
+    dica.Contagem = contagem;
+    dica.Texto = &ui::Label(scene, "Dica", &faixa, {12, 0, kCanvasWidth - 24, 52}, TextoDoPasso(Passo::Enchendo, 3),
+                            theme::kHintSize, theme::kText);
+    dica.BotaoGirar = scene.Find("GirarGlobo");
+    dica.BotaoSoltar = scene.Find("SoltarBola");
+    dica.BotaoPreparar = scene.Find("PrenderBola");
+    // Once the draw is complete, the game as saved, ascending, while the slots keep the order
+    // drawn: in the free band between the exit and the hint, or over the resting drum for the
+    // games of fifty numbers and more.
+    const bool longo = chave == core::Chave::LotoMania || chave == core::Chave::GloboGenerico;
+    const float topo = longo ? 92.0f : vista.h * 0.585f, altura = vista.h * 0.735f - topo;
+    dica.JogoSalvo = &ui::Panel(scene, "JogoSalvo", nullptr, {20, vista.y + topo, kCanvasWidth - 40, altura},
+                                theme::kSurface);
+    dica.JogoSalvoTexto = &ui::Label(scene, "JogoSalvoTexto", dica.JogoSalvo, {10, 4, kCanvasWidth - 60, altura - 8},
+                                     "", longo ? theme::kButtonSize : theme::kBodySize, theme::kText);
+    dica.JogoSalvo->SetActive(false);
+}
+
 }  // namespace
 
 Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Color cor, const Layout& layout) {
@@ -530,12 +600,7 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     ui::BackButton(scene);
     ui::ShareButton(scene);
 
-    scene.camera.enabled = true;
-    scene.camera.position = {2.45f, -0.5f, 0};
-    scene.camera.target = {0, -0.5f, 0};
-    scene.camera.fovDegrees = 50;
-    scene.camera.viewport = layout.vista;
-    scene.camera.background = theme::kBackground;
+    MontarCamera(scene, layout);
 
     // The drum turns about its own X axis; its structure is laid out in the rest frame.
     GameObject& globo = scene.Create("Globo");
@@ -571,16 +636,7 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
 
     g.moldes = MontarMoldes(scene, chave, cor);
 
-    // In the corner left of the drum, clear of its rim: the caption above the count.
-    ui::Label(scene, "ContadorRotulo", nullptr, {14, layout.vista.y + 8, 196, 34}, "Bolas no globo",
-              theme::kSmallSize, theme::kTextMuted, TextAlign::Left);
-    ui::Label(scene, "Contador", nullptr, {14, layout.vista.y + 42, 54, 44}, "0", theme::kBodySize, theme::kText,
-              TextAlign::Right);
-    // The total beside the count, so the wait for the controls reads as progress.
-    // Where the user chooses the balls, the screen keeps the total up to date itself.
-    ui::Label(scene, "ContadorTotal", nullptr, {72, layout.vista.y + 42, 100, 44},
-              bolas.EscolhaDoUsuario() ? "" : "de " + std::to_string(bolas.maximo), theme::kBodySize,
-              theme::kTextMuted, TextAlign::Left);
+    MontarContador(scene, layout, bolas);
 
     GameObject& sons = scene.Create("Sons");
     auto& fonte = sons.AddComponent<AudioSource>();
@@ -591,47 +647,11 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     somBola.Source = &fonte;
     somBola.Globo = SoundClip{"bola"};
 
-    // The automatic releases work the valves through the buttons' own operations, sounds and all.
-    auto& automatico = scene.Create("SoltarAutomatico").AddComponent<globe::SoltarAutomatico>();
-    automatico.Globo = &controlador;
-    automatico.Contagem = pecas.contagem;
-    automatico.Girar = [&controlador, &somGiro] {
-        controlador.GirarGlobo();
-        somGiro.Girar();
-    };
-    automatico.Soltar = [&controlador, &somBola] {
-        controlador.SoltarBola();
-        somBola.Girar();
-    };
-    automatico.Preparar = [&controlador] { controlador.PrenderBola(); };
+    auto& automatico = MontarSoltarAutomatico(scene, controlador, pecas.contagem, somGiro, somBola);
     g.controles = &MontarControles(scene, controlador, somGiro, somBola, automatico, cor, layout.yControles);
     g.controles->SetActive(false);
 
-    // The hint line just above the tray, on a strip of its own so it reads over the 3D view.
-    const Rect vista = layout.vista;
-    GameObject& faixa = ui::Panel(scene, "DicaFaixa", nullptr, {0, vista.y + vista.h * 0.74f, kCanvasWidth, 52},
-                                  Color{theme::kBackground.r, theme::kBackground.g, theme::kBackground.b, 0.82f},
-                                  WidgetShape::Rectangle);
-    auto& dica = faixa.AddComponent<DicaGlobo>();
-    dica.Globo = &controlador;
-    dica.Automatico = &automatico;
-    dica.Controles = g.controles;
-    dica.Contagem = pecas.contagem;
-    dica.Texto = &ui::Label(scene, "Dica", &faixa, {12, 0, kCanvasWidth - 24, 52}, TextoDoPasso(Passo::Enchendo, 3),
-                            theme::kHintSize, theme::kText);
-    dica.BotaoGirar = scene.Find("GirarGlobo");
-    dica.BotaoSoltar = scene.Find("SoltarBola");
-    dica.BotaoPreparar = scene.Find("PrenderBola");
-    // Once the draw is complete, the game as saved, ascending, while the slots keep the order
-    // drawn: in the free band between the exit and the hint, or over the resting drum for the
-    // games of fifty numbers and more.
-    const bool longo = chave == core::Chave::LotoMania || chave == core::Chave::GloboGenerico;
-    const float topo = longo ? 92.0f : vista.h * 0.585f, altura = vista.h * 0.735f - topo;
-    dica.JogoSalvo = &ui::Panel(scene, "JogoSalvo", nullptr, {20, vista.y + topo, kCanvasWidth - 40, altura},
-                                theme::kSurface);
-    dica.JogoSalvoTexto = &ui::Label(scene, "JogoSalvoTexto", dica.JogoSalvo, {10, 4, kCanvasWidth - 60, altura - 8},
-                                     "", longo ? theme::kButtonSize : theme::kBodySize, theme::kText);
-    dica.JogoSalvo->SetActive(false);
+    MontarDica(scene, chave, layout, controlador, automatico, *g.controles, pecas.contagem);
 
     controlador.MenuSair = &ui::Confirmation(
         scene, "MenuSair", "Deseja sair do globo?", "SairSim", "Sair",
