@@ -457,7 +457,6 @@ void WidgetPainter::DrawWidget(Engine& engine, const GameObject& o, ImDrawList& 
     const Rect r = layout_.ToWindow(o.CanvasRect());
     const float s = layout_.scale;
     const int align = w.align == TextAlign::Left ? 0 : w.align == TextAlign::Right ? 2 : 1;
-    const ImGuiIO& io = ImGui::GetIO();
     switch (w.kind) {
         case WidgetKind::Panel:
             if (w.color.a <= 0.004f) break;
@@ -466,81 +465,99 @@ void WidgetPainter::DrawWidget(Engine& engine, const GameObject& o, ImDrawList& 
             Fill(list, r, w.shape, ToU32(w.color), kRadius * s);
             break;
         case WidgetKind::Image:
-            if (!w.picture.empty()) {
-                if (std::uint32_t texture = Picture(w.picture)) {
-                    float rounding = w.shape == WidgetShape::Circle    ? std::min(r.w, r.h) / 2
-                                     : w.shape == WidgetShape::Rounded ? std::min(kRadius * s, r.h / 2)
-                                                                       : 0;
-                    // Only the offset's fraction matters to a repeating picture; dropping the
-                    // whole turns keeps the coordinates precise however far it has scrolled. A
-                    // scrolling picture moves by whole pixels, so that the frames between two
-                    // steps of a slow drift are the same picture and need not be drawn again.
-                    const ImVec2 pixels{std::max(1.0f, r.w * io.DisplayFramebufferScale.x),
-                                        std::max(1.0f, r.h * io.DisplayFramebufferScale.y)};
-                    auto snap = [](float offset, float repeat, float pixels) {
-                        const float fraction = offset - std::floor(offset), pixel = repeat / pixels;
-                        return repeat > 0 ? std::round(fraction / pixel) * pixel : fraction;
-                    };
-                    const float u = snap(w.textureOffsetX, w.textureRepeatX, pixels.x);
-                    const float v = snap(w.textureOffsetY, w.textureRepeatY, pixels.y);
-                    const auto id = reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture));
-                    const ImVec2 uv0{u, v}, uv1{u + w.textureRepeatX, v + w.textureRepeatY};
-                    if (w.picture == kBallsPattern && rounding == 0)
-                        DrawBallsPattern(list, id, r, uv0, uv1, ToU32(w.color));
-                    else
-                        list.AddImageRounded(id, {r.x, r.y}, {r.x + r.w, r.y + r.h}, uv0, uv1, ToU32(w.color), rounding);
-                    break;
-                }
-            }
-            if (w.color.a > 0.004f) Fill(list, r, w.shape, ToU32(w.color), kRadius * s);
+            if (!DrawPicture(w, r, list) && w.color.a > 0.004f) Fill(list, r, w.shape, ToU32(w.color), kRadius * s);
             break;
         case WidgetKind::Label:
             DrawText(list, w.text, r, w.fontSize, w.color, align, w.fontSize >= 40, 0);
             break;
-        case WidgetKind::Button: {
-            const bool isHot = hot == &o && w.interactable;
-            const bool held = isHot && pressed_ == o.Name() && io.MouseDown[0];
-            Color fill = !w.interactable ? Greyed(w.color) : held ? Darker(w.color, 0.18f)
-                                                          : isHot && pressed_.empty() ? Lighter(w.color, 0.10f)
-                                                                                      : Saturated(w.color);
-            const float sink = held ? 3 * s : 0;
-            if (w.color.a >= 0.5f && !held) Shadow(list, r, w.shape, 5 * s, IM_COL32(0, 0, 0, 80), kRadius * s);
-            Rect face{r.x, r.y + sink, r.w, r.h};
-            Fill(list, face, w.shape, ToU32(fill), kRadius * s);
-            if (w.shape != WidgetShape::Circle && w.color.a >= 0.5f) {
-                // A faint light edge along the top gives the button some relief.
-                float rounding = w.shape == WidgetShape::Rounded ? std::min({kRadius * s, r.w / 2, r.h / 2}) : 0;
-                list.AddRect({face.x + 1, face.y + 1}, {face.x + face.w - 1, face.y + face.h - 1},
-                             ToU32(Color{1, 1, 1, 0.12f}), rounding, 0, 1.5f * s);
-            }
-            Color text = w.interactable ? w.textColor : Mix(Saturated(w.textColor), fill, 0.5f);
-            DrawCaption(list, o, face, text, align);
+        case WidgetKind::Button:
+            DrawButton(o, r, list, hot, align);
             break;
-        }
-        case WidgetKind::Slider: {
-            const float range = w.maxValue - w.minValue;
-            const float knob = std::min(r.h / 2, 22 * s);
-            const float left = r.x + knob, width = std::max(1.0f, r.w - 2 * knob);
-            if (pressed_ == o.Name() && io.MouseDown[0] && w.interactable && range > 0) {
-                float t = std::clamp((io.MousePos.x - left) / width, 0.0f, 1.0f);
-                float value = w.minValue + t * range;
-                if (w.wholeNumbers) value = std::round(value);
-                if (value != w.value) engine.GetInput().SetSlider(o.Name(), value);
-            }
-            float t = range > 0 ? std::clamp((w.value - w.minValue) / range, 0.0f, 1.0f) : 0;
-            Color bar = w.interactable ? Saturated(w.color) : Greyed(w.color);
-            float cy = r.y + r.h / 2, track = 6 * s;
-            list.AddRectFilled({left, cy - track}, {left + width, cy + track}, IM_COL32(255, 255, 255, 45), track);
-            list.AddRectFilled({left, cy - track}, {left + width * t, cy + track}, ToU32(bar), track);
-            ImVec2 centre{left + width * t, cy};
-            list.AddCircleFilled({centre.x, centre.y + 3 * s}, knob, IM_COL32(0, 0, 0, 70), 40);
-            list.AddCircleFilled(centre, knob, ToU32(w.interactable ? Color::White() : Greyed(Color::White())), 40);
-            list.AddCircleFilled(centre, knob * 0.45f, ToU32(bar), 32);
-            if (hot == &o && w.interactable) list.AddCircle(centre, knob + 3 * s, ToU32(bar, 0.5f), 40, 3 * s);
+        case WidgetKind::Slider:
+            DrawSlider(engine, o, r, list, hot);
             break;
-        }
         case WidgetKind::InputField: DrawInputField(engine, o, r, list, hot == &o); break;
     }
+}
+
+bool WidgetPainter::DrawPicture(const Widget& w, Rect r, ImDrawList& list) {
+    const float s = layout_.scale;
+    const ImGuiIO& io = ImGui::GetIO();
+    if (!w.picture.empty()) {
+        if (std::uint32_t texture = Picture(w.picture)) {
+            float rounding = w.shape == WidgetShape::Circle    ? std::min(r.w, r.h) / 2
+                             : w.shape == WidgetShape::Rounded ? std::min(kRadius * s, r.h / 2)
+                                                               : 0;
+            // Only the offset's fraction matters to a repeating picture; dropping the
+            // whole turns keeps the coordinates precise however far it has scrolled. A
+            // scrolling picture moves by whole pixels, so that the frames between two
+            // steps of a slow drift are the same picture and need not be drawn again.
+            const ImVec2 pixels{std::max(1.0f, r.w * io.DisplayFramebufferScale.x),
+                                std::max(1.0f, r.h * io.DisplayFramebufferScale.y)};
+            auto snap = [](float offset, float repeat, float pixels) {
+                const float fraction = offset - std::floor(offset), pixel = repeat / pixels;
+                return repeat > 0 ? std::round(fraction / pixel) * pixel : fraction;
+            };
+            const float u = snap(w.textureOffsetX, w.textureRepeatX, pixels.x);
+            const float v = snap(w.textureOffsetY, w.textureRepeatY, pixels.y);
+            const auto id = reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture));
+            const ImVec2 uv0{u, v}, uv1{u + w.textureRepeatX, v + w.textureRepeatY};
+            if (w.picture == kBallsPattern && rounding == 0)
+                DrawBallsPattern(list, id, r, uv0, uv1, ToU32(w.color));
+            else
+                list.AddImageRounded(id, {r.x, r.y}, {r.x + r.w, r.y + r.h}, uv0, uv1, ToU32(w.color), rounding);
+            return true;
+        }
+    }
+    return false;
+}
+
+void WidgetPainter::DrawButton(const GameObject& o, Rect r, ImDrawList& list, const GameObject* hot, int align) {
+    const Widget& w = o.GetWidget();
+    const float s = layout_.scale;
+    const ImGuiIO& io = ImGui::GetIO();
+    const bool isHot = hot == &o && w.interactable;
+    const bool held = isHot && pressed_ == o.Name() && io.MouseDown[0];
+    Color fill = !w.interactable ? Greyed(w.color) : held ? Darker(w.color, 0.18f)
+                                                  : isHot && pressed_.empty() ? Lighter(w.color, 0.10f)
+                                                                              : Saturated(w.color);
+    const float sink = held ? 3 * s : 0;
+    if (w.color.a >= 0.5f && !held) Shadow(list, r, w.shape, 5 * s, IM_COL32(0, 0, 0, 80), kRadius * s);
+    Rect face{r.x, r.y + sink, r.w, r.h};
+    Fill(list, face, w.shape, ToU32(fill), kRadius * s);
+    if (w.shape != WidgetShape::Circle && w.color.a >= 0.5f) {
+        // A faint light edge along the top gives the button some relief.
+        float rounding = w.shape == WidgetShape::Rounded ? std::min({kRadius * s, r.w / 2, r.h / 2}) : 0;
+        list.AddRect({face.x + 1, face.y + 1}, {face.x + face.w - 1, face.y + face.h - 1},
+                     ToU32(Color{1, 1, 1, 0.12f}), rounding, 0, 1.5f * s);
+    }
+    Color text = w.interactable ? w.textColor : Mix(Saturated(w.textColor), fill, 0.5f);
+    DrawCaption(list, o, face, text, align);
+}
+
+void WidgetPainter::DrawSlider(Engine& engine, const GameObject& o, Rect r, ImDrawList& list, const GameObject* hot) {
+    const Widget& w = o.GetWidget();
+    const float s = layout_.scale;
+    const ImGuiIO& io = ImGui::GetIO();
+    const float range = w.maxValue - w.minValue;
+    const float knob = std::min(r.h / 2, 22 * s);
+    const float left = r.x + knob, width = std::max(1.0f, r.w - 2 * knob);
+    if (pressed_ == o.Name() && io.MouseDown[0] && w.interactable && range > 0) {
+        float t = std::clamp((io.MousePos.x - left) / width, 0.0f, 1.0f);
+        float value = w.minValue + t * range;
+        if (w.wholeNumbers) value = std::round(value);
+        if (value != w.value) engine.GetInput().SetSlider(o.Name(), value);
+    }
+    float t = range > 0 ? std::clamp((w.value - w.minValue) / range, 0.0f, 1.0f) : 0;
+    Color bar = w.interactable ? Saturated(w.color) : Greyed(w.color);
+    float cy = r.y + r.h / 2, track = 6 * s;
+    list.AddRectFilled({left, cy - track}, {left + width, cy + track}, IM_COL32(255, 255, 255, 45), track);
+    list.AddRectFilled({left, cy - track}, {left + width * t, cy + track}, ToU32(bar), track);
+    ImVec2 centre{left + width * t, cy};
+    list.AddCircleFilled({centre.x, centre.y + 3 * s}, knob, IM_COL32(0, 0, 0, 70), 40);
+    list.AddCircleFilled(centre, knob, ToU32(w.interactable ? Color::White() : Greyed(Color::White())), 40);
+    list.AddCircleFilled(centre, knob * 0.45f, ToU32(bar), 32);
+    if (hot == &o && w.interactable) list.AddCircle(centre, knob + 3 * s, ToU32(bar, 0.5f), 40, 3 * s);
 }
 
 std::optional<Color> WidgetPainter::Paint(Engine& engine, const CanvasLayout& layout,

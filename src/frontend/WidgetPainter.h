@@ -22,6 +22,7 @@ namespace varenda {
 class Engine;
 class GameObject;
 class Scene;
+struct Widget;
 }  // namespace varenda
 
 namespace varenda::frontend {
@@ -92,6 +93,10 @@ public:
 
 private:
     void DrawWidget(Engine& engine, const GameObject& o, ImDrawList& list, const GameObject* hot);
+    /// An image widget's picture; false when it has none that can be drawn.
+    bool DrawPicture(const Widget& w, Rect r, ImDrawList& list);
+    void DrawButton(const GameObject& o, Rect r, ImDrawList& list, const GameObject* hot, int align);
+    void DrawSlider(Engine& engine, const GameObject& o, Rect r, ImDrawList& list, const GameObject* hot);
     void DrawInputField(Engine& engine, const GameObject& o, Rect r, ImDrawList& list, bool hot);
     /// Returns where the leftmost line starts (window pixels), or the box's centre for no text.
     float DrawText(ImDrawList& list, const std::string& text, Rect r, float canvasSize, Color color, int align,
