@@ -49,12 +49,11 @@ struct App {
         : pasta((std::filesystem::temp_directory_path() / ("varenda-bench-" + std::to_string(::getpid()))).string()),
           engine(host, Files(pasta, pasta), Settings::FromBuild()),
           driver(engine, [this] { engine.Frame(1.0f / 60); }) {
-        physics::SetTuning(TuningDe(tuning));
+        physics::SetTuning(engine, TuningDe(tuning));
         engine.GetRandom().Seed(kSemente);
         engine.Start(tela);
     }
     ~App() {
-        physics::SetTuning({});
         std::error_code ec;
         std::filesystem::remove_all(pasta, ec);
     }

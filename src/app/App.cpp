@@ -117,6 +117,7 @@ bool AppFolders(const Options& options, std::string& data, std::string& cache, s
 
 bool RunSettings(const Options& options, Settings& settings, std::string& error) {
     settings = Settings::FromBuild();
+    settings.globeBlower = options.blower;
     // --results-server first, then the environment's VARENDA_RESULTS_SERVER, then the build's.
     const char* server = options.resultsServer.empty() ? std::getenv("VARENDA_RESULTS_SERVER")
                                                        : options.resultsServer.c_str();
@@ -170,6 +171,15 @@ std::optional<RunSetup> PrepareRun(const Options& options, std::string& error) {
     return setup;
 }
 
+std::unique_ptr<Engine> StartApp(Host& host, const RunSetup& setup, const Options& options, LogEcho echo) {
+    auto engine = std::make_unique<Engine>(host, Files(setup.data, setup.cache), setup.settings);
+    if (echo) engine->GetLog().SetEcho(std::move(echo));
+    ads::InstalarServico(*engine);
+    if (options.seed) engine->GetRandom().Seed(*options.seed);
+    engine->Start("Menu");
+    return engine;
+}
+
 int RunHeadless(const Options& options) {
     std::string error;
     std::optional<std::string> text = ReadScript(options.script, error);
@@ -183,12 +193,8 @@ int RunHeadless(const Options& options) {
         return 1;
     }
     HeadlessHost host;
-    Files files(setup->data, setup->cache);
-    Engine engine(host, files, setup->settings);
-    engine.GetLog().SetEcho([](std::string_view line) { std::cerr << line << '\n'; });
-    ads::InstalarServico(engine);
-    if (options.seed) engine.GetRandom().Seed(*options.seed);
-    engine.Start("Menu");
+    std::unique_ptr<Engine> app = StartApp(host, *setup, options, [](std::string_view line) { std::cerr << line << '\n'; });
+    Engine& engine = *app;
     Driver driver(engine, [&] { engine.Frame(options.frameTime); });
     std::istringstream script(*text);
     return driver.RunScript(script, std::cerr);

@@ -3,10 +3,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/Settings.h"
+
+namespace varenda {
+class Engine;
+class Host;
+}  // namespace varenda
 
 namespace varenda::app {
 
@@ -67,6 +75,13 @@ struct RunSetup {
 /// The run's folders and settings (AppFolders, then RunSettings); nothing, with the reason in
 /// `error`, when either cannot be had.
 std::optional<RunSetup> PrepareRun(const Options& options, std::string& error);
+
+/// Where the app's log lines go besides the log (standard error, the page's console).
+using LogEcho = std::function<void(std::string_view line)>;
+/// The one start-up of every run, headless, in the window and in the page: the engine over
+/// `host` with the run's folders and settings, its log echoed to `echo` (empty: not echoed),
+/// the ad service installed, the random source seeded by --seed, and the menu loaded.
+std::unique_ptr<Engine> StartApp(Host& host, const RunSetup& setup, const Options& options, LogEcho echo);
 
 /// The most a script may hold (unit: byte).
 inline constexpr std::size_t kMaxScriptBytes = 1 << 20;

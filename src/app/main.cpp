@@ -4,7 +4,6 @@
 #include "app/App.h"
 #include "core/Catalogo.h"
 #include "platform/BuildSettings.h"
-#include "screens/globe/Globo.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -28,6 +27,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->fechamento) return varenda::app::RunFechamento(*options);
-    varenda::screens::globo::LigarMistura(options->blower);
     return options->headless ? varenda::app::RunHeadless(*options) : varenda::app::RunWindow(*options);
 }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <charconv>
 #include <cstdio>
 
@@ -11,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/JsonDocument.h"
@@ -132,13 +132,13 @@ std::span<const Chave> JogosDeBilhete() {
 
 const TamanhoAposta& ApostaDe(Chave jogo) {
     const Operador* j = Procurar(jogo);
-    assert(j && "a lottery with tickets");
+    VARENDA_ASSERT(j, "a lottery with tickets");
     return j ? j->aposta : ModalidadeDe(Chave::MegaSena).operador->aposta;
 }
 
 std::string_view NomeOficial(Chave jogo) {
     const Operador* j = Procurar(jogo);
-    assert(j && "a lottery with tickets");
+    VARENDA_ASSERT(j, "a lottery with tickets");
     return j ? j->nome : std::string_view{};
 }
 

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "CanvasLayout.h"
+#include "platform/Ads.h"
+
+struct ImDrawList;
 
 namespace varenda {
 class Engine;
@@ -19,6 +22,11 @@ public:
     void Paint(Engine& engine, const CanvasLayout& layout);
 
 private:
+    /// A banner at `r` (window pixels; `s` window pixels per canvas unit), and its tap.
+    void DrawBanner(ImDrawList& list, const AdService::Shown& ad, Rect r, float s, AdService& ads);
+    /// An interstitial or the rewarded video over the screen at `r`, and its buttons.
+    void DrawCover(Engine& engine, ImDrawList& list, const AdService::Shown& ad, Rect r, float s);
+
     const Fonts& fonts_;
 };
 

@@ -64,11 +64,6 @@ std::string FileUrl(const std::string& path) {
     return url;
 }
 
-std::string FileName(const std::string& path) {
-    std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 ImU32 Rgb(unsigned hex, float alpha = 1) {
     return IM_COL32((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF, static_cast<int>(alpha * 255));
 }
@@ -166,15 +161,7 @@ void DesktopShareSheet::Draw(const CanvasLayout& layout) {
     if (!text || !bold) return;
 
     if (!open_) {
-        // Only the note, at the bottom of the canvas, not catching the pointer.
-        ImDrawList& list = *ImGui::GetForegroundDrawList();
-        const float w = canvas.w - 60 * s, h = 96 * s;
-        const ImVec2 a{canvas.x + 30 * s, canvas.y + canvas.h - h - 40 * s};
-        list.AddRectFilled(a, {a.x + w, a.y + h}, Rgb(0x263A5A), 18 * s);
-        list.AddRect(a, {a.x + w, a.y + h}, Rgb(0xF2C230, 0.8f), 18 * s, 0, 2 * s);
-        ImVec2 size = text->CalcTextSizeA(24 * s, FLT_MAX, w - 40 * s, note_.c_str());
-        list.AddText(text, 24 * s, {a.x + 20 * s, a.y + (h - size.y) / 2}, Rgb(0xF4F6FA), note_.c_str(), nullptr,
-                     w - 40 * s);
+        DrawNote(text, canvas, s);
         return;
     }
 
@@ -187,17 +174,6 @@ void DesktopShareSheet::Draw(const CanvasLayout& layout) {
     ImDrawList& list = *ImGui::GetWindowDrawList();
     list.AddRectFilled({canvas.x, canvas.y}, {canvas.x + canvas.w, canvas.y + canvas.h}, IM_COL32(0, 0, 0, 150));
 
-    struct Target {
-        std::string_view id;
-        const char* caption;
-        unsigned color;
-    };
-    const Target targets[] = {
-        {kSave, "Salvar em Imagens", 0x209869},
-        {kViewer, "Abrir no visualizador", 0x2D7FC1},
-        {kCopyPath, "Copiar o caminho da imagem", 0x3A5078},
-        {kCancel, "Cancelar", 0x1B2B44},
-    };
     const float rowH = 92 * s, gap = 16 * s, pad = 32 * s;
     const float thumbH = 380 * s;
     const float sheetH = pad + 50 * s + gap + thumbH + gap + 40 * s + gap + 4 * rowH + 3 * gap + pad;
@@ -220,6 +196,40 @@ void DesktopShareSheet::Draw(const CanvasLayout& layout) {
     list.AddText(text, 24 * s, {canvas.x + pad, y}, Rgb(0xA9B6CC), caption.c_str());
     y += 40 * s + gap;
 
+    std::string_view picked = DrawTargets(list, bold, canvas, s, y, rowH, gap, pad);
+    // A tap outside the sheet cancels, as on a phone.
+    if (picked.empty() && ImGui::IsMouseClicked(0) && ImGui::IsWindowHovered() &&
+        ImGui::GetIO().MousePos.y < top.y)
+        picked = kCancel;
+    ImGui::End();
+    if (!picked.empty()) Pick(picked);
+}
+
+void DesktopShareSheet::DrawNote(ImFont* text, Rect canvas, float s) {
+    // Only the note, at the bottom of the canvas, not catching the pointer.
+    ImDrawList& list = *ImGui::GetForegroundDrawList();
+    const float w = canvas.w - 60 * s, h = 96 * s;
+    const ImVec2 a{canvas.x + 30 * s, canvas.y + canvas.h - h - 40 * s};
+    list.AddRectFilled(a, {a.x + w, a.y + h}, Rgb(0x263A5A), 18 * s);
+    list.AddRect(a, {a.x + w, a.y + h}, Rgb(0xF2C230, 0.8f), 18 * s, 0, 2 * s);
+    ImVec2 size = text->CalcTextSizeA(24 * s, FLT_MAX, w - 40 * s, note_.c_str());
+    list.AddText(text, 24 * s, {a.x + 20 * s, a.y + (h - size.y) / 2}, Rgb(0xF4F6FA), note_.c_str(), nullptr,
+                 w - 40 * s);
+}
+
+std::string_view DesktopShareSheet::DrawTargets(ImDrawList& list, ImFont* bold, Rect canvas, float s, float y,
+                                                float rowH, float gap, float pad) {
+    struct Target {
+        std::string_view id;
+        const char* caption;
+        unsigned color;
+    };
+    const Target targets[] = {
+        {kSave, "Salvar em Imagens", 0x209869},
+        {kViewer, "Abrir no visualizador", 0x2D7FC1},
+        {kCopyPath, "Copiar o caminho da imagem", 0x3A5078},
+        {kCancel, "Cancelar", 0x1B2B44},
+    };
     std::string_view picked;
     for (const Target& t : targets) {
         const ImVec2 a{canvas.x + pad, y}, size{canvas.w - 2 * pad, rowH};
@@ -235,12 +245,7 @@ void DesktopShareSheet::Draw(const CanvasLayout& layout) {
                      t.caption);
         y += rowH + gap;
     }
-    // A tap outside the sheet cancels, as on a phone.
-    if (picked.empty() && ImGui::IsMouseClicked(0) && ImGui::IsWindowHovered() &&
-        ImGui::GetIO().MousePos.y < top.y)
-        picked = kCancel;
-    ImGui::End();
-    if (!picked.empty()) Pick(picked);
+    return picked;
 }
 
 }  // namespace varenda::frontend

@@ -12,6 +12,9 @@
 #include "CanvasLayout.h"
 #include "platform/ShareSheet.h"
 
+struct ImDrawList;
+struct ImFont;
+
 namespace varenda::frontend {
 
 class Fonts;
@@ -49,6 +52,11 @@ public:
 private:
     void Close();
     void Note(std::string text);
+    /// The note alone, at the bottom of the canvas (`s`: window pixels per canvas unit).
+    void DrawNote(ImFont* text, Rect canvas, float s);
+    /// The target rows from height `y` down; returns the target tapped, if any.
+    std::string_view DrawTargets(ImDrawList& list, ImFont* bold, Rect canvas, float s, float y, float rowH, float gap,
+                                 float pad);
 
     const Fonts& fonts_;
     ShareRequest request_;

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/Math.h"
+
 namespace varenda::frontend {
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 // A small, fixed noise source, so every run sounds the same.
 class Noise {

@@ -17,8 +17,6 @@
 namespace varenda::frontend {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
 // The segments round a sphere's meshes, coarse to fine; each has two thirds as many rings.
 constexpr int kSphereSegments[] = {12, 18, 24, 36};
 // How far the flat segments of a sphere's outline may fall inside the round one (unit: pixel).
@@ -52,13 +50,6 @@ struct Mat4 {
         return r;
     }
 };
-
-Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec3 Normalize(Vec3 v) {
-    float l = v.Length();
-    return l > 1e-8f ? v * (1 / l) : Vec3{0, 0, 1};
-}
 
 Mat4 LookAt(Vec3 eye, Vec3 target, Vec3 up) {
     Vec3 f = Normalize(target - eye);
@@ -580,29 +571,7 @@ void Renderer3D::Draw(PixelRect clip) {
 
     Mat4 view;
     view.m = v.view;
-    glViewport(v.viewport.x, v.viewport.y, v.viewport.w, v.viewport.h);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(clip.x, clip.y, clip.w, clip.h);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    // A mirrored view turns every triangle's winding round.
-    glFrontFace(v.mirrored ? GL_CW : GL_CCW);
-    glDisable(GL_BLEND);
-
-    for (const Program& p : programs_) {
-        glUseProgram(p.id);
-        glUniformMatrix4fv(p.uView, 1, GL_FALSE, v.view.data());
-        glUniformMatrix4fv(p.uProj, 1, GL_FALSE, v.proj.data());
-        // The light comes from above, a little to the left, and from the viewer's side.
-        glUniform3f(p.uLight, -0.35f, 0.75f, 0.6f);
-        glUniform1i(p.uFont, 0);
-    }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, v.fontTexture);
+    SetUpDrawing(v, clip);
 
     bool blending = false;
     const Program* current = nullptr;
@@ -652,35 +621,7 @@ void Renderer3D::Draw(PixelRect clip) {
 
         int glyphs = 0;
         float quads[16], uvs[16];
-        if (!item.label.empty() && v.font) {
-            unsigned codes[4];
-            int count = DecodeLabel(item.label, codes);
-            float pen = 0, minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-            for (int i = 0; i < count; ++i) {
-                const ImFontGlyph* g = v.font->FindGlyph(static_cast<ImWchar>(codes[i]));
-                if (!g) continue;
-                float* q = quads + glyphs * 4;
-                q[0] = pen + g->X0, q[1] = g->Y0, q[2] = pen + g->X1, q[3] = g->Y1;
-                float* uv = uvs + glyphs * 4;
-                uv[0] = g->U0, uv[1] = g->V0, uv[2] = g->U1, uv[3] = g->V1;
-                minX = std::min(minX, q[0]), maxX = std::max(maxX, q[2]);
-                minY = std::min(minY, q[1]), maxY = std::max(maxY, q[3]);
-                pen += g->AdvanceX;
-                ++glyphs;
-            }
-            if (glyphs > 0 && maxX > minX && maxY > minY) {
-                // Fit the ink in the badge: at most 1.5 wide and 1.1 high, centred, its corners
-                // still inside the round badge.
-                float fit = std::min(1.5f / (maxX - minX), 1.1f / (maxY - minY));
-                float cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
-                for (int i = 0; i < glyphs * 4; i += 2) {
-                    quads[i] = (quads[i] - cx) * fit;
-                    quads[i + 1] = (quads[i + 1] - cy) * fit;
-                }
-            } else {
-                glyphs = 0;
-            }
-        }
+        if (!item.label.empty() && v.font) glyphs = LayOutLabel(v, item.label, quads, uvs);
         const bool sphere = item.mesh == MeshKind::Sphere;
         const Program& p = use(glyphs == 0 ? Surface::Plain : sphere ? Surface::Ball : Surface::Faces);
         place(p);
@@ -700,6 +641,68 @@ void Renderer3D::Draw(PixelRect clip) {
         ++drawn_;
     }
 
+    RestoreState();
+}
+
+void Renderer3D::SetUpDrawing(const View& v, PixelRect clip) {
+    glViewport(v.viewport.x, v.viewport.y, v.viewport.w, v.viewport.h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(clip.x, clip.y, clip.w, clip.h);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // A mirrored view turns every triangle's winding round.
+    glFrontFace(v.mirrored ? GL_CW : GL_CCW);
+    glDisable(GL_BLEND);
+
+    for (const Program& p : programs_) {
+        glUseProgram(p.id);
+        glUniformMatrix4fv(p.uView, 1, GL_FALSE, v.view.data());
+        glUniformMatrix4fv(p.uProj, 1, GL_FALSE, v.proj.data());
+        // The light comes from above, a little to the left, and from the viewer's side.
+        glUniform3f(p.uLight, -0.35f, 0.75f, 0.6f);
+        glUniform1i(p.uFont, 0);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, v.fontTexture);
+}
+
+int Renderer3D::LayOutLabel(const View& v, const std::string& label, float (&quads)[16], float (&uvs)[16]) {
+    int glyphs = 0;
+    unsigned codes[4];
+    int count = DecodeLabel(label, codes);
+    float pen = 0, minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (int i = 0; i < count; ++i) {
+        const ImFontGlyph* g = v.font->FindGlyph(static_cast<ImWchar>(codes[i]));
+        if (!g) continue;
+        float* q = quads + glyphs * 4;
+        q[0] = pen + g->X0, q[1] = g->Y0, q[2] = pen + g->X1, q[3] = g->Y1;
+        float* uv = uvs + glyphs * 4;
+        uv[0] = g->U0, uv[1] = g->V0, uv[2] = g->U1, uv[3] = g->V1;
+        minX = std::min(minX, q[0]), maxX = std::max(maxX, q[2]);
+        minY = std::min(minY, q[1]), maxY = std::max(maxY, q[3]);
+        pen += g->AdvanceX;
+        ++glyphs;
+    }
+    if (glyphs > 0 && maxX > minX && maxY > minY) {
+        // Fit the ink in the badge: at most 1.5 wide and 1.1 high, centred, its corners
+        // still inside the round badge.
+        float fit = std::min(1.5f / (maxX - minX), 1.1f / (maxY - minY));
+        float cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
+        for (int i = 0; i < glyphs * 4; i += 2) {
+            quads[i] = (quads[i] - cx) * fit;
+            quads[i + 1] = (quads[i + 1] - cy) * fit;
+        }
+    } else {
+        glyphs = 0;
+    }
+    return glyphs;
+}
+
+void Renderer3D::RestoreState() {
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);

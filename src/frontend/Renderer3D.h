@@ -106,6 +106,13 @@ private:
         std::uint32_t fontTexture = 0;
         std::vector<Look> looks;
     };
+    /// The GL state of a frame's 3D view: viewport, scissor, depth, culling and the programs'
+    /// shared uniforms; put back to the 2D drawing's by RestoreState.
+    void SetUpDrawing(const View& v, PixelRect clip);
+    void RestoreState();
+    /// The glyph quads and their texture coordinates of a ball's label, fitted in its badge;
+    /// returns how many glyphs it has (none when its ink has no size).
+    static int LayOutLabel(const View& v, const std::string& label, float (&quads)[16], float (&uvs)[16]);
     View next_, drawnView_;
     bool drawnValid_ = false;
     /// Spheres of ever more segments round (kSphereSegments), the fewest that look round at

@@ -132,40 +132,6 @@ Color Greyed(Color c) {
     return Mix(c, {grey, grey, grey, c.a}, 0.75f);
 }
 
-// A modal panel met on the way is left for the end, where it is walked on its own.
-void Walk(const GameObject& o, bool underBackdrop, WidgetOrder& order) {
-    if (!o.ActiveSelf()) return;
-    bool backdrop = underBackdrop || (o.HasWidget() && o.GetWidget().layer == WidgetLayer::Backdrop);
-    if (o.HasWidget()) (backdrop ? order.backdrop : order.overlay).push_back(&o);
-    for (const GameObject* child : o.Children())
-        if (!IsModal(*child)) Walk(*child, backdrop, order);
-}
-
-bool CatchesPointer(const GameObject& o) {
-    const Widget& w = o.GetWidget();
-    // A modal panel takes every press on it, clear or not.
-    if (w.layer == WidgetLayer::Modal) return true;
-    switch (w.kind) {
-        case WidgetKind::Label: return false;
-        case WidgetKind::Panel:
-        case WidgetKind::Image: return w.color.a > 0.01f || !w.picture.empty();
-        default: return true;
-    }
-}
-
-bool Answers(const GameObject& o) {
-    WidgetKind k = o.GetWidget().kind;
-    return k == WidgetKind::Button || k == WidgetKind::Slider || k == WidgetKind::InputField;
-}
-
-bool Contains(const GameObject& o, float x, float y) {
-    Rect r = o.CanvasRect();
-    if (o.GetWidget().shape == WidgetShape::Circle) {
-        float radius = std::min(r.w, r.h) / 2, dx = x - (r.x + r.w / 2), dy = y - (r.y + r.h / 2);
-        return dx * dx + dy * dy <= radius * radius;
-    }
-    return r.Contains(x, y);
-}
 
 // A check mark in the top right corner of a key of `side`, a tick of two strokes.
 void DrawCheck(ImDrawList& list, Rect face, float side, Color color) {
@@ -303,26 +269,6 @@ std::uint32_t LoadPicture(const std::string& path, int* width, int* height) {
 }
 
 Color PlaceholderInk(Color text, Color fill) { return Mix(text, fill, 0.4f); }
-
-WidgetOrder OrderWidgets(const Scene& scene) {
-    WidgetOrder order;
-    for (const auto& o : scene.Objects())
-        if (!o->Parent() && !IsModal(*o)) Walk(*o, false, order);
-    // The modal panels over everything else, the topmost last.
-    for (const GameObject* modal : ShownModals(scene)) Walk(*modal, false, order);
-    return order;
-}
-
-const GameObject* PressTarget(const WidgetOrder& order, float x, float y) {
-    const GameObject* top = nullptr;
-    for (const auto* list : {&order.backdrop, &order.overlay})
-        for (const GameObject* o : *list)
-            if (CatchesPointer(*o) && Contains(*o, x, y)) top = o;
-    // The press goes to the widget it landed on or to the control holding it.
-    for (const GameObject* o = top; o; o = o->Parent())
-        if (o->HasWidget() && Answers(*o)) return o;
-    return nullptr;
-}
 
 WidgetPainter::~WidgetPainter() {
     for (auto& [path, texture] : pictures_)
@@ -519,7 +465,6 @@ void WidgetPainter::DrawWidget(Engine& engine, const GameObject& o, ImDrawList& 
     const Rect r = layout_.ToWindow(o.CanvasRect());
     const float s = layout_.scale;
     const int align = w.align == TextAlign::Left ? 0 : w.align == TextAlign::Right ? 2 : 1;
-    const ImGuiIO& io = ImGui::GetIO();
     switch (w.kind) {
         case WidgetKind::Panel:
             if (w.color.a <= 0.004f) break;
@@ -528,86 +473,104 @@ void WidgetPainter::DrawWidget(Engine& engine, const GameObject& o, ImDrawList& 
             Fill(list, r, w.shape, ToU32(w.color), kRadius * s);
             break;
         case WidgetKind::Image:
-            if (!w.picture.empty()) {
-                if (std::uint32_t texture = Picture(w.picture)) {
-                    float rounding = w.shape == WidgetShape::Circle    ? std::min(r.w, r.h) / 2
-                                     : w.shape == WidgetShape::Rounded ? std::min(kRadius * s, r.h / 2)
-                                                                       : 0;
-                    // Only the offset's fraction matters to a repeating picture; dropping the
-                    // whole turns keeps the coordinates precise however far it has scrolled. A
-                    // scrolling picture moves by whole pixels, so that the frames between two
-                    // steps of a slow drift are the same picture and need not be drawn again.
-                    const ImVec2 pixels{std::max(1.0f, r.w * io.DisplayFramebufferScale.x),
-                                        std::max(1.0f, r.h * io.DisplayFramebufferScale.y)};
-                    auto snap = [](float offset, float repeat, float pixels) {
-                        const float fraction = offset - std::floor(offset), pixel = repeat / pixels;
-                        return repeat > 0 ? std::round(fraction / pixel) * pixel : fraction;
-                    };
-                    const float u = snap(w.textureOffsetX, w.textureRepeatX, pixels.x);
-                    const float v = snap(w.textureOffsetY, w.textureRepeatY, pixels.y);
-                    const auto id = reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture));
-                    const ImVec2 uv0{u, v}, uv1{u + w.textureRepeatX, v + w.textureRepeatY};
-                    if (w.picture == kBallsPattern && rounding == 0)
-                        DrawBallsPattern(list, id, r, uv0, uv1, ToU32(w.color));
-                    else
-                        list.AddImageRounded(id, {r.x, r.y}, {r.x + r.w, r.y + r.h}, uv0, uv1, ToU32(w.color), rounding);
-                    break;
-                }
-            }
-            if (w.color.a > 0.004f) Fill(list, r, w.shape, ToU32(w.color), kRadius * s);
+            if (!DrawPicture(w, r, list) && w.color.a > 0.004f) Fill(list, r, w.shape, ToU32(w.color), kRadius * s);
             break;
         case WidgetKind::Label:
             DrawText(list, w.text, r, w.fontSize, w.color, align, w.fontSize >= 40, 0);
             break;
-        case WidgetKind::Button: {
-            const bool isHot = hot == &o && w.interactable;
-            const bool held = isHot && pressed_ == o.Name() && io.MouseDown[0];
-            // A marked key shows in the game's colour, with a check in its corner.
-            const bool marked = w.markedFill && w.color == w.markedWhen;
-            const Color base = marked ? *w.markedFill : w.color;
-            Color fill = !w.interactable ? Greyed(base) : held ? Darker(base, 0.18f)
-                                                       : isHot && pressed_.empty() ? Lighter(base, 0.10f)
-                                                                                   : Saturated(base);
-            const float sink = held ? 3 * s : 0;
-            if (w.color.a >= 0.5f && !held) Shadow(list, r, w.shape, 5 * s, IM_COL32(0, 0, 0, 80), kRadius * s);
-            Rect face{r.x, r.y + sink, r.w, r.h};
-            Fill(list, face, w.shape, ToU32(fill), kRadius * s);
-            if (w.shape != WidgetShape::Circle && w.color.a >= 0.5f) {
-                // A faint light edge along the top gives the button some relief.
-                float rounding = w.shape == WidgetShape::Rounded ? std::min({kRadius * s, r.w / 2, r.h / 2}) : 0;
-                list.AddRect({face.x + 1, face.y + 1}, {face.x + face.w - 1, face.y + face.h - 1},
-                             ToU32(Color{1, 1, 1, 0.12f}), rounding, 0, 1.5f * s);
-            }
-            Color ink = marked ? w.markedInk : w.textColor;
-            Color text = w.interactable ? ink : Mix(Saturated(ink), fill, 0.5f);
-            DrawCaption(list, o, face, text, align);
-            if (marked) DrawCheck(list, face, std::min(face.w, face.h), text);
+        case WidgetKind::Button:
+            DrawButton(o, r, list, hot, align);
             break;
-        }
-        case WidgetKind::Slider: {
-            const float range = w.maxValue - w.minValue;
-            const float knob = std::min(r.h / 2, 22 * s);
-            const float left = r.x + knob, width = std::max(1.0f, r.w - 2 * knob);
-            if (pressed_ == o.Name() && io.MouseDown[0] && w.interactable && range > 0) {
-                float t = std::clamp((io.MousePos.x - left) / width, 0.0f, 1.0f);
-                float value = w.minValue + t * range;
-                if (w.wholeNumbers) value = std::round(value);
-                if (value != w.value) engine.GetInput().SetSlider(o.Name(), value);
-            }
-            float t = range > 0 ? std::clamp((w.value - w.minValue) / range, 0.0f, 1.0f) : 0;
-            Color bar = w.interactable ? Saturated(w.color) : Greyed(w.color);
-            float cy = r.y + r.h / 2, track = 6 * s;
-            list.AddRectFilled({left, cy - track}, {left + width, cy + track}, IM_COL32(255, 255, 255, 45), track);
-            list.AddRectFilled({left, cy - track}, {left + width * t, cy + track}, ToU32(bar), track);
-            ImVec2 centre{left + width * t, cy};
-            list.AddCircleFilled({centre.x, centre.y + 3 * s}, knob, IM_COL32(0, 0, 0, 70), 40);
-            list.AddCircleFilled(centre, knob, ToU32(w.interactable ? Color::White() : Greyed(Color::White())), 40);
-            list.AddCircleFilled(centre, knob * 0.45f, ToU32(bar), 32);
-            if (hot == &o && w.interactable) list.AddCircle(centre, knob + 3 * s, ToU32(bar, 0.5f), 40, 3 * s);
+        case WidgetKind::Slider:
+            DrawSlider(engine, o, r, list, hot);
             break;
-        }
         case WidgetKind::InputField: DrawInputField(engine, o, r, list, hot == &o); break;
     }
+}
+
+bool WidgetPainter::DrawPicture(const Widget& w, Rect r, ImDrawList& list) {
+    const float s = layout_.scale;
+    const ImGuiIO& io = ImGui::GetIO();
+    if (!w.picture.empty()) {
+        if (std::uint32_t texture = Picture(w.picture)) {
+            float rounding = w.shape == WidgetShape::Circle    ? std::min(r.w, r.h) / 2
+                             : w.shape == WidgetShape::Rounded ? std::min(kRadius * s, r.h / 2)
+                                                               : 0;
+            // Only the offset's fraction matters to a repeating picture; dropping the
+            // whole turns keeps the coordinates precise however far it has scrolled. A
+            // scrolling picture moves by whole pixels, so that the frames between two
+            // steps of a slow drift are the same picture and need not be drawn again.
+            const ImVec2 pixels{std::max(1.0f, r.w * io.DisplayFramebufferScale.x),
+                                std::max(1.0f, r.h * io.DisplayFramebufferScale.y)};
+            auto snap = [](float offset, float repeat, float pixels) {
+                const float fraction = offset - std::floor(offset), pixel = repeat / pixels;
+                return repeat > 0 ? std::round(fraction / pixel) * pixel : fraction;
+            };
+            const float u = snap(w.textureOffsetX, w.textureRepeatX, pixels.x);
+            const float v = snap(w.textureOffsetY, w.textureRepeatY, pixels.y);
+            const auto id = reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture));
+            const ImVec2 uv0{u, v}, uv1{u + w.textureRepeatX, v + w.textureRepeatY};
+            if (w.picture == kBallsPattern && rounding == 0)
+                DrawBallsPattern(list, id, r, uv0, uv1, ToU32(w.color));
+            else
+                list.AddImageRounded(id, {r.x, r.y}, {r.x + r.w, r.y + r.h}, uv0, uv1, ToU32(w.color), rounding);
+            return true;
+        }
+    }
+    return false;
+}
+
+void WidgetPainter::DrawButton(const GameObject& o, Rect r, ImDrawList& list, const GameObject* hot, int align) {
+    const Widget& w = o.GetWidget();
+    const float s = layout_.scale;
+    const ImGuiIO& io = ImGui::GetIO();
+    const bool isHot = hot == &o && w.interactable;
+    const bool held = isHot && pressed_ == o.Name() && io.MouseDown[0];
+    // A marked key shows in the game's colour, with a check in its corner.
+    const bool marked = w.markedFill && w.color == w.markedWhen;
+    const Color base = marked ? *w.markedFill : w.color;
+    Color fill = !w.interactable ? Greyed(base) : held ? Darker(base, 0.18f)
+                                               : isHot && pressed_.empty() ? Lighter(base, 0.10f)
+                                                                           : Saturated(base);
+    const float sink = held ? 3 * s : 0;
+    if (w.color.a >= 0.5f && !held) Shadow(list, r, w.shape, 5 * s, IM_COL32(0, 0, 0, 80), kRadius * s);
+    Rect face{r.x, r.y + sink, r.w, r.h};
+    Fill(list, face, w.shape, ToU32(fill), kRadius * s);
+    if (w.shape != WidgetShape::Circle && w.color.a >= 0.5f) {
+        // A faint light edge along the top gives the button some relief.
+        float rounding = w.shape == WidgetShape::Rounded ? std::min({kRadius * s, r.w / 2, r.h / 2}) : 0;
+        list.AddRect({face.x + 1, face.y + 1}, {face.x + face.w - 1, face.y + face.h - 1},
+                     ToU32(Color{1, 1, 1, 0.12f}), rounding, 0, 1.5f * s);
+    }
+    Color ink = marked ? w.markedInk : w.textColor;
+    Color text = w.interactable ? ink : Mix(Saturated(ink), fill, 0.5f);
+    DrawCaption(list, o, face, text, align);
+    if (marked) DrawCheck(list, face, std::min(face.w, face.h), text);
+}
+
+void WidgetPainter::DrawSlider(Engine& engine, const GameObject& o, Rect r, ImDrawList& list, const GameObject* hot) {
+    const Widget& w = o.GetWidget();
+    const float s = layout_.scale;
+    const ImGuiIO& io = ImGui::GetIO();
+    const float range = w.maxValue - w.minValue;
+    const float knob = std::min(r.h / 2, 22 * s);
+    const float left = r.x + knob, width = std::max(1.0f, r.w - 2 * knob);
+    if (pressed_ == o.Name() && io.MouseDown[0] && w.interactable && range > 0) {
+        float t = std::clamp((io.MousePos.x - left) / width, 0.0f, 1.0f);
+        float value = w.minValue + t * range;
+        if (w.wholeNumbers) value = std::round(value);
+        if (value != w.value) engine.GetInput().SetSlider(o.Name(), value);
+    }
+    float t = range > 0 ? std::clamp((w.value - w.minValue) / range, 0.0f, 1.0f) : 0;
+    Color bar = w.interactable ? Saturated(w.color) : Greyed(w.color);
+    float cy = r.y + r.h / 2, track = 6 * s;
+    list.AddRectFilled({left, cy - track}, {left + width, cy + track}, IM_COL32(255, 255, 255, 45), track);
+    list.AddRectFilled({left, cy - track}, {left + width * t, cy + track}, ToU32(bar), track);
+    ImVec2 centre{left + width * t, cy};
+    list.AddCircleFilled({centre.x, centre.y + 3 * s}, knob, IM_COL32(0, 0, 0, 70), 40);
+    list.AddCircleFilled(centre, knob, ToU32(w.interactable ? Color::White() : Greyed(Color::White())), 40);
+    list.AddCircleFilled(centre, knob * 0.45f, ToU32(bar), 32);
+    if (hot == &o && w.interactable) list.AddCircle(centre, knob + 3 * s, ToU32(bar, 0.5f), 40, 3 * s);
 }
 
 std::optional<Color> WidgetPainter::Paint(Engine& engine, const CanvasLayout& layout,

@@ -13,6 +13,7 @@
 
 #include "CanvasLayout.h"
 #include "platform/Math.h"
+#include "platform/WidgetOrder.h"
 
 struct ImDrawList;
 struct ImFont;
@@ -21,6 +22,7 @@ namespace varenda {
 class Engine;
 class GameObject;
 class Scene;
+struct Widget;
 }  // namespace varenda
 
 namespace varenda::frontend {
@@ -45,24 +47,9 @@ struct TextLayout {
 TextLayout LayOutText(const Fonts& fonts, std::string_view text, float width, float height, float size,
                       FontWeight weight);
 
-/// The shown widgets of a screen in drawing order: the tree walked from the roots in creation
-/// order, each object before its children, hidden objects left out with everything under them;
-/// then each shown modal panel with what it holds, the topmost last.
-/// Backdrop widgets (and what lies under them) come in `backdrop`, the rest in `overlay`.
-struct WidgetOrder {
-    std::vector<const GameObject*> backdrop;
-    std::vector<const GameObject*> overlay;
-};
-WidgetOrder OrderWidgets(const Scene& scene);
-
 /// The colour of an input field's hint: its text colour faded toward the field's fill, as far
 /// as the hint stays readable (4.5 to 1 for the dark text on white).
 Color PlaceholderInk(Color text, Color fill);
-
-/// The object that a press at canvas point (x, y) goes to: the topmost widget under the point
-/// that catches the pointer (anything but a label or a clear panel), then the nearest button,
-/// slider or input field at or above it. Nullptr when the press lands on nothing that answers.
-const GameObject* PressTarget(const WidgetOrder& order, float x, float y);
 
 /// A PNG file as an OpenGL texture that repeats beyond its edges, with its size; 0 when the
 /// file cannot be read. The caller deletes it.
@@ -106,6 +93,10 @@ public:
 
 private:
     void DrawWidget(Engine& engine, const GameObject& o, ImDrawList& list, const GameObject* hot);
+    /// An image widget's picture; false when it has none that can be drawn.
+    bool DrawPicture(const Widget& w, Rect r, ImDrawList& list);
+    void DrawButton(const GameObject& o, Rect r, ImDrawList& list, const GameObject* hot, int align);
+    void DrawSlider(Engine& engine, const GameObject& o, Rect r, ImDrawList& list, const GameObject* hot);
     void DrawInputField(Engine& engine, const GameObject& o, Rect r, ImDrawList& list, bool hot);
     /// Returns where the leftmost line starts (window pixels), or the box's centre for no text.
     float DrawText(ImDrawList& list, const std::string& text, Rect r, float canvasSize, Color color, int align,

@@ -13,7 +13,6 @@
 #include <iostream>
 
 #include "Gl.h"
-#include "app/App.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 
@@ -35,6 +34,12 @@ std::unique_ptr<WindowHost> WindowHost::Open(std::string& error) {
 }
 
 bool WindowHost::Init(std::string& error) {
+    if (!ReachDisplay(error) || !OpenWindow(error)) return false;
+    StartImGui();
+    return StartDrawing(error);
+}
+
+bool WindowHost::ReachDisplay(std::string& error) {
 #if defined(__linux__) && !defined(__ANDROID__)
     // No graphical desktop at all: say so at once rather than after probing every driver.
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
@@ -56,6 +61,10 @@ bool WindowHost::Init(std::string& error) {
             return false;
         }
     }
+    return true;
+}
+
+bool WindowHost::OpenWindow(std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -89,7 +98,10 @@ bool WindowHost::Init(std::string& error) {
     }
     SDL_GL_MakeCurrent(window_, context_);
     SDL_GL_SetSwapInterval(1);
+    return true;
+}
 
+void WindowHost::StartImGui() {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
@@ -110,7 +122,9 @@ bool WindowHost::Init(std::string& error) {
                  h > 0 && fbH > 0 ? static_cast<float>(fbH) / h : 1.0f);
     ImGui_ImplOpenGL3_CreateDeviceObjects();
     io.Fonts->ClearTexData();  // the glyphs are on the GPU now
+}
 
+bool WindowHost::StartDrawing(std::string& error) {
     std::string programFolder;
     if (char* base = SDL_GetBasePath()) {
         programFolder = base;

@@ -49,6 +49,13 @@ public:
 private:
     WindowHost() = default;
     bool Init(std::string& error);
+    /// The steps of Init: a real display reached through SDL; the window and its OpenGL 3.3
+    /// context; Dear ImGui with the fonts at the window's scale; the canvas, the share sheet and
+    /// the sound device.
+    bool ReachDisplay(std::string& error);
+    bool OpenWindow(std::string& error);
+    void StartImGui();
+    bool StartDrawing(std::string& error);
     void RebuildFonts(float scale, float density);
 
     SDL_Window* window_ = nullptr;

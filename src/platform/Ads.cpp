@@ -2,10 +2,10 @@
 #include "platform/Ads.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdio>
 #include <utility>
 
+#include "platform/Assert.h"
 #include "platform/Engine.h"
 
 namespace varenda {
@@ -45,6 +45,10 @@ std::unique_ptr<AdSource> BundledAdSource(std::vector<AdCreative> creatives) {
     return std::make_unique<Bundled>(std::move(creatives));
 }
 
+Rect AdCloseArea(Rect ad) { return {ad.x + ad.w - 88, ad.y + 16, 72, 72}; }
+
+Rect AdActionArea(Rect ad) { return {ad.x + 130, ad.y + ad.h * 0.8f, ad.w - 260, 96}; }
+
 Rect BannerRect(AdSize size, AdPosition position, float canvasHeight) {
     const float width = size == AdSize::SmartBanner ? kCanvasWidth : 320 * kAdPointScale;
     const float y = position == AdPosition::Bottom ? canvasHeight - kBannerHeight : 0;
@@ -73,7 +77,7 @@ AdRequest::Builder& AdRequest::Builder::SetGender(Gender gender) {
     return *this;
 }
 AdRequest::Builder& AdRequest::Builder::SetBirthday(int year, int month, int day) {
-    assert(month >= 1 && month <= 12 && day >= 1 && day <= 31);
+    VARENDA_ASSERT(month >= 1 && month <= 12 && day >= 1 && day <= 31, "a day of the calendar");
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
     settings_.push_back({Setting::Kind::Birthday, {}, text});
@@ -172,7 +176,7 @@ AdService::AdService(Engine& engine, std::unique_ptr<AdSource> source)
 AdService::~AdService() {
     rewarded_.reset();
     // Ads still held elsewhere outlive no service: the engine destroys its screens first.
-    assert(ads_.empty());
+    VARENDA_ASSERT(ads_.empty(), "the ad service is installed before any ad is shown");
 }
 
 std::unique_ptr<BannerView> AdService::CreateBanner(std::string adUnit, AdSize size, AdPosition position) {

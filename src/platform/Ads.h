@@ -37,6 +37,10 @@ inline constexpr float kBannerHeight = 50 * kAdPointScale;
 
 /// Where a banner of `size` at `position` lies on a canvas `canvasHeight` tall.
 Rect BannerRect(AdSize size, AdPosition position, float canvasHeight = kCanvasHeight);
+/// The close button at the top right of an ad over the screen at `ad` (unit: canvas pixel).
+Rect AdCloseArea(Rect ad);
+/// The action button of an ad over the screen at `ad`, below its texts (unit: canvas pixel).
+Rect AdActionArea(Rect ad);
 
 /// What an ad request asks for, setting by setting in the order given.
 class AdRequest {

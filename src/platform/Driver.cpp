@@ -1,6 +1,7 @@
 // The scripted driver.
 #include "platform/Driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <istream>
@@ -9,14 +10,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Ads.h"
 #include "platform/Engine.h"
 #include "platform/Modal.h"
 #include "platform/Scene.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/ScriptStep.h"
+#include "platform/WidgetOrder.h"
 
 namespace varenda {
 namespace {
+
+// A coordinate as a script writes it: "360", "12.5".
+std::string Plain(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
 
 // The expected text of `expect-text` and `expect-log`: inside double quotes exactly as written, else as it stands.
 std::string ExpectedText(const std::string& rest) {
@@ -181,6 +191,43 @@ std::optional<std::string> Driver::ExpectGui(const std::string& text) const {
     return "expected " + Quoted(text) + " drawn on " + Quoted(engine_.CurrentSceneName()) + ", not drawn";
 }
 
+std::optional<std::string> Driver::Tap(float x, float y) {
+    if (!(x >= 0 && y >= 0 && x < kCanvasWidth && y < kCanvasHeight))
+        return "tap " + Plain(x) + " " + Plain(y) + " is off the canvas (" + Plain(kCanvasWidth) + " by " +
+               Plain(kCanvasHeight) + ")";
+    AdService& ads = engine_.GetAds();
+    const std::vector<AdService::Shown> shown = ads.OnScreen();
+    if (ads.CoversScreen() && !shown.empty()) {
+        const Rect cover = shown.back().rect;
+        if (AdCloseArea(cover).Contains(x, y)) ads.Close();
+        else if (AdActionArea(cover).Contains(x, y)) ads.Tap();
+        runFrame_();
+        return std::nullopt;
+    }
+    for (const AdService::Shown& ad : shown)
+        if (ad.format == AdFormat::Banner && ad.rect.Contains(x, y)) {
+            ads.Tap();
+            runFrame_();
+            return std::nullopt;
+        }
+    engine_.GetInput().Tap(x, y);
+    const GameObject* target = PressTarget(OrderWidgets(engine_.CurrentScene()), x, y);
+    if (target && target->GetWidget().interactable) {
+        const Widget& w = target->GetWidget();
+        if (w.kind == WidgetKind::Button) {
+            engine_.GetInput().Click(target->Name());
+        } else if (w.kind == WidgetKind::Slider) {
+            // The track runs between the knob's centre at either end, as the window draws it.
+            const Rect r = target->CanvasRect();
+            const float knob = std::min(r.h / 2, 22.0f);
+            const float along = std::clamp((x - (r.x + knob)) / std::max(1.0f, r.w - 2 * knob), 0.0f, 1.0f);
+            engine_.GetInput().SetSlider(target->Name(), w.minValue + along * (w.maxValue - w.minValue));
+        }
+    }
+    runFrame_();
+    return std::nullopt;
+}
+
 std::optional<std::string> Driver::AdTap() {
     if (engine_.GetAds().OnScreen().empty()) return std::string("no ad is shown");
     engine_.GetAds().Tap();
@@ -299,6 +346,7 @@ std::optional<std::string> Driver::RunLine(const std::string& line) {
     // Captions may hold blanks: they run to the end of the line.
     if (verb == "gui-press") return GuiPress(step.argument);
     if (verb == "gui-hold") return GuiHold(step.rest, static_cast<long>(step.number));
+    if (verb == "tap") return Tap(static_cast<float>(step.number), static_cast<float>(step.secondNumber));
     if (verb == "ad-tap") return AdTap();
     if (verb == "ad-close") return AdClose();
     if (verb == "expect-ad") return ExpectAd(step.name);

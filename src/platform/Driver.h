@@ -46,6 +46,11 @@ public:
     std::optional<std::string> GuiHold(const std::string& caption, long frames);
     /// An immediate-mode item with exactly this text was drawn in the last pass.
     std::optional<std::string> ExpectGui(const std::string& text) const;
+    /// Presses what a finger at canvas point (x, y) would press: the close or action button of
+    /// an ad over the screen (which takes every press), a banner, or else the widget there, the
+    /// modal layer first (a button is clicked, a slider takes the value under the finger); every
+    /// press on the screen is also a tap for the components that follow the pointer. Runs a frame.
+    std::optional<std::string> Tap(float x, float y);
     /// Presses the button of the ad over the screen, or else of the banner shown.
     std::optional<std::string> AdTap();
     /// Closes the ad over the screen.

@@ -1,8 +1,8 @@
 // Objects of a scene.
 #include "platform/GameObject.h"
 
-#include <cassert>
 
+#include "platform/Assert.h"
 #include "platform/Component.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
@@ -42,12 +42,12 @@ GameObject* GameObject::FindChild(std::string_view name) const {
 }
 
 Widget& GameObject::GetWidget() {
-    assert(widget_ && "object has no widget");
+    VARENDA_ASSERT(widget_, "object has no widget");
     return *widget_;
 }
 
 const Widget& GameObject::GetWidget() const {
-    assert(widget_ && "object has no widget");
+    VARENDA_ASSERT(widget_, "object has no widget");
     return *widget_;
 }
 

@@ -2,10 +2,11 @@
 #include "platform/HttpTransport.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include <curl/curl.h>
+
+#include "platform/Assert.h"
 
 namespace varenda {
 
@@ -86,8 +87,7 @@ HttpFailure FailureKind(const CurlTransfer& t, CURLcode code, const HttpLimits& 
 
 Http::Http(HttpLimits limits) : limits_(limits), impl_(std::make_unique<CurlClient>()) {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    assert(initialised);
-    (void)initialised;
+    VARENDA_ASSERT(initialised, "curl could not be initialised");
     static_cast<CurlClient&>(*impl_).multi = curl_multi_init();
 }
 

@@ -40,7 +40,7 @@ HttpRequest::~HttpRequest() { Cancel(); }
 bool HttpRequest::Done() const { return transfer_ && transfer_->done; }
 
 const HttpResponse& HttpRequest::Response() const {
-    static const HttpResponse kNone{0, {}, "no request", HttpFailure::Other};
+    static const HttpResponse kNone{0, {}, "no request", HttpFailure::Other, {}};
     return transfer_ ? transfer_->response : kNone;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 
 namespace varenda {
 
@@ -14,6 +15,16 @@ struct Vec3 {
     friend bool operator==(Vec3, Vec3) = default;
     float Length() const { return std::sqrt(x * x + y * y + z * z); }
 };
+
+inline constexpr float kPi = std::numbers::pi_v<float>;
+
+inline Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+inline float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+/// `v` at length 1; a vector too short to point anywhere gives +Z.
+inline Vec3 Normalize(Vec3 v) {
+    float l = v.Length();
+    return l > 1e-8f ? v * (1 / l) : Vec3{0, 0, 1};
+}
 
 /// A rotation as a unit quaternion (w + xi + yj + zk), right-handed, angles in degrees at the API.
 struct Quat {

@@ -88,8 +88,8 @@ PhysicsBody& AddCylinderX(GameObject& object, float radius, float halfLength, Mo
 /// and comes back is reported again.
 PhysicsBody& AddTrigger(GameObject& object, Vec3 halfExtents);
 
-/// How the world trades cost against precision. A world takes the tuning in force when it is
-/// created; benchmarks switch to `Baseline()` to measure the gain beside the old cost.
+/// How the world trades cost against precision. The engine's world keeps the tuning it was made
+/// with; benchmarks switch to `Baseline()` to measure the gain beside the old cost.
 struct Tuning {
     /// Ball against box plate by Bullet's closed-form sphere-box test instead of its general
     /// convex one (GJK and EPA), which costs several times more for the same contact.
@@ -120,9 +120,10 @@ struct Tuning {
     /// Bullet's own defaults, before any of the above.
     static Tuning Baseline() { return {false, 0.05f, false, 10, true, false, true, false}; }
 };
-/// The tuning that worlds created from now on take.
-void SetTuning(const Tuning& tuning);
-const Tuning& CurrentTuning();
+/// Gives the engine a new physics world of this tuning; only before any body is made.
+void SetTuning(Engine& engine, const Tuning& tuning);
+/// The tuning of the engine's physics world (the default one while it has none).
+const Tuning& CurrentTuning(Engine& engine);
 
 /// Bodies in the engine's world (0 when it has none yet); for tests and diagnostics.
 std::size_t BodyCount(Engine& engine);

@@ -16,6 +16,7 @@ using ScreenBuilder = std::function<void(Scene&)>;
 
 class ScreenRegistry {
 public:
+    /// Registers a screen's builder; a name registered twice stops the program as it starts.
     static bool Add(std::string name, ScreenBuilder builder);
     /// The builder of a screen, or nullptr when no such screen exists in this build.
     static const ScreenBuilder* Find(std::string_view name);

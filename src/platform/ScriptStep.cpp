@@ -109,6 +109,10 @@ std::optional<std::string> ParseScriptLine(const std::string& raw, ScriptStep& s
     } else if (verb == "slider") {
         if (!Number(step.rest, step.number, true) || std::fabs(step.number) > FLT_MAX)
             return "slider needs a value, found " + Quoted(step.rest);
+    } else if (verb == "tap") {
+        if (!Number(step.name, step.number) || !Number(step.rest, step.secondNumber) || step.number > FLT_MAX ||
+            step.secondNumber > FLT_MAX)
+            return "tap needs the X and Y of a point of the canvas, found " + Quoted(step.argument);
     }
     return std::nullopt;
 }

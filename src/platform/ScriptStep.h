@@ -25,8 +25,11 @@ struct ScriptStep {
     std::string rest;
     /// The whole text after the verb, trimmed (the line that `expect-log` looks for).
     std::string argument;
-    /// The number of `frames`, `wait`, `wait-text` and `slider`, checked to lie within its bound.
+    /// The number of `frames`, `wait`, `wait-text`, `slider` and `tap`, checked to lie within its
+    /// bound.
     double number = 0;
+    /// The second number of `tap`, its Y (X is in `number`).
+    double secondNumber = 0;
     /// The text that `wait-text` waits for, as written after its number.
     std::string text;
 };

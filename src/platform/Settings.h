@@ -35,6 +35,9 @@ struct Settings {
     std::string ticketPrices;
     /// The app's version string.
     std::string appVersion;
+    /// Whether the globes mix their balls with air while they turn; off only to measure a globe
+    /// that merely turns (the fairness audit's comparison, --no-blower).
+    bool globeBlower = true;
     /// How long an HTTP request may take (the defaults in every build; tests shorten them).
     HttpLimits http;
 

@@ -29,7 +29,7 @@ float Celebracao::Brilho(std::size_t indice, std::size_t quantos, float t) const
     const float passo = quantos > 1 ? (kAcender - kClarao) / static_cast<float>(quantos - 1) : 0;
     const float desde = t - passo * static_cast<float>(indice);
     if (desde < 0 || desde > kClarao) return 0;
-    return std::sin(desde / kClarao * 3.14159265f);
+    return std::sin(desde / kClarao * kPi);
 }
 
 void Celebracao::Update() {

@@ -14,10 +14,10 @@ constexpr float kMargem = 40;
 constexpr float kLargura = kCanvasWidth - 2 * kMargem;
 
 GameObject& Campo(Scene& scene, const char* nome, const char* legenda, float topo, float altura,
-                  const char* dica, int maximo, bool varias) {
+                  const char* dica, int maximo, ui::FieldLines linhas) {
     ui::Label(scene, std::string(nome) + "Legenda", nullptr, {kMargem, topo, kLargura, 44}, legenda, theme::kBodySize,
               theme::kText, TextAlign::Left);
-    return ui::InputField(scene, nome, nullptr, {kMargem, topo + 48, kLargura, altura}, dica, maximo, varias);
+    return ui::InputField(scene, nome, nullptr, {kMargem, topo + 48, kLargura, altura}, dica, maximo, linhas);
 }
 
 void BuildFormulario(Scene& scene) {
@@ -32,13 +32,14 @@ void BuildFormulario(Scene& scene) {
     ui::Label(scene, "Introducao", nullptr, {kMargem, 136, kLargura, 96},
               "Mande sua sugestão, dúvida ou elogio. Responderemos no e-mail informado.", theme::kBodySize,
               theme::kTextMuted);
-    form.username = &Campo(scene, "username", "Nome", 244, ui::kTouchSize, "Seu nome", 100, false);
-    form.email = &Campo(scene, "email", "E-mail", 392, ui::kTouchSize, "seu@email.com", 150, false);
+    form.username = &Campo(scene, "username", "Nome", 244, ui::kTouchSize, "Seu nome", 100, ui::FieldLines::One);
+    form.email = &Campo(scene, "email", "E-mail", 392, ui::kTouchSize, "seu@email.com", 150, ui::FieldLines::One);
     form.email->GetWidget().keyboard = Keyboard::Email;
     // A taller screen gives the message its extra height.
     const float extra = ui::ExtraHeight(scene);
     form.observacoes =
-        &Campo(scene, "observacoes", "Mensagem", 540, 380 + extra, "Escreva aqui sua mensagem", 4000, true);
+        &Campo(scene, "observacoes", "Mensagem", 540, 380 + extra, "Escreva aqui sua mensagem", 4000,
+                ui::FieldLines::Several);
     ui::Button(scene, "Send", nullptr, {kMargem, 990 + extra, kLargura, 104}, "Enviar", [&form] { form.Send(); },
                theme::kMegaSena);
     form.aviso = &ui::Label(scene, "Aviso", nullptr, {kMargem, 1110 + extra, kLargura, 110}, "", theme::kBodySize,

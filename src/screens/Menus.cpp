@@ -238,7 +238,7 @@ void AddPlanetMegaSena(Scene& scene) {
         // Round the ring the other way from its turn, so the front letters read left to right.
         const float degrees = -static_cast<float>(i) * 360.0f / word.size();
         GameObject& letter = scene.Create(std::string("Letra") + word[i], &letters);
-        const float radians = degrees * 3.14159265f / 180;
+        const float radians = degrees * kPi / 180;
         letter.transform.localPosition = {kRadius * std::sin(radians), 0, kRadius * std::cos(radians)};
         letter.transform.localRotation = Quat::AngleAxis(degrees, {0, 1, 0});
         letter.render = RenderDesc{MeshKind::Box, {0.4f, 0.4f, 0.05f}, theme::kText, std::string(1, word[i]),
@@ -271,7 +271,7 @@ void AddTumblingBallAndPinwheel(Scene& scene) {
     for (int i = 0; i < 4; ++i) {
         GameObject& blade = scene.Create("Pa" + std::to_string(i + 1), &hub);
         const float degrees = 90.0f * i;
-        const float radians = degrees * 3.14159265f / 180;
+        const float radians = degrees * kPi / 180;
         blade.transform.localPosition = {0.6f * std::cos(radians), 0, -0.6f * std::sin(radians)};
         blade.transform.localRotation = Quat::AngleAxis(degrees, {0, 1, 0}) * Quat::AngleAxis(25, {1, 0, 0});
         blade.render = RenderDesc{MeshKind::Box, {1.0f, 0.04f, 0.34f}, colors[i], "", Color::White()};

@@ -103,10 +103,14 @@ float Close(GameObject& card, float contentBottom) {
     return r.y + r.h + kGap;
 }
 
+/// Whether the draw card shows the drawn month beside the balls (Dia de Sorte).
+enum class MonthCard { Without, With };
+
 /// Title, back button, the draw card with `balls` drawn-number balls (plus a month on Dia de
 /// Sorte) and the message panel. Returns where the saved games start.
 float DrawHeader(Scene& scene, const core::Modalidade& m, const std::string& title, Color color, int ballColumns,
-                 bool month, std::function<void()> retry) {
+                 MonthCard monthCard, std::function<void()> retry) {
+    const bool month = monthCard == MonthCard::With;
     ui::Background(scene);
     ui::TitleBar(scene, title, color);
     ui::BackButton(scene);
@@ -214,7 +218,7 @@ void BuildTwoGames(Scene& scene) {
     const results::MembroResultados& m = page.Membro();
     const core::Modalidade& mod = core::ModalidadeDe(m.chave);
     const Color color = mod.Cor;
-    float y = DrawHeader(scene, mod, Title(mod), color, std::min(*mod.NumerosResultado, 8), false,
+    float y = DrawHeader(scene, mod, Title(mod), color, std::min(*mod.NumerosResultado, 8), MonthCard::Without,
                          [&page] { page.TentarNovamente(); });
     // Two rows of saved numbers, wide enough for each number's check mark.
     const Cells numbers{(m.rotulosJogo + 1) / 2, 40, theme::kSmallSize, theme::kSurfaceRaised, WidgetShape::Rounded,
@@ -235,7 +239,7 @@ void BuildDiadeSorte(Scene& scene) {
     auto& page = scene.Create("Resultados").AddComponent<results::ResultadosDiadeSortelJson>();
     const results::MembroResultados& m = page.Membro();
     const core::Modalidade& mod = core::ModalidadeDe(m.chave);
-    float y = DrawHeader(scene, mod, Title(mod), mod.Cor, 7, true,
+    float y = DrawHeader(scene, mod, Title(mod), mod.Cor, 7, MonthCard::With,
                          [&page] { page.TentarNovamente(); });
     SavedGame(scene, nullptr, y,
               {"Auto", "Seu jogo automático (os sete primeiros números)", m.prefixoAuto, m.rotulosJogo,
@@ -251,7 +255,7 @@ void BuildLotoMania(Scene& scene) {
     auto& page = scene.Create("Resultados").AddComponent<results::ResultadosLotoManiaJson>();
     const results::MembroResultados& m = page.Membro();
     const core::Modalidade& mod = core::ModalidadeDe(m.chave);
-    float y = DrawHeader(scene, mod, Title(mod), mod.Cor, 10, false,
+    float y = DrawHeader(scene, mod, Title(mod), mod.Cor, 10, MonthCard::Without,
                          [&page] { page.TentarNovamente(); });
     const Cells numbers{10, 34, theme::kSmallSize, theme::kSurfaceRaised, WidgetShape::Rounded, theme::kText, true};
     const Cells hits{10, 34, theme::kSmallSize, kHitChip};
@@ -275,7 +279,7 @@ void BuildLotoMania(Scene& scene) {
 void BuildDesdobramento(Scene& scene) {
     auto& page = scene.Create("Resultados").AddComponent<results::ResultadosMegaSenaDesdobramentoJson>();
     const core::Modalidade& mod = core::ModalidadeDe(core::Chave::MegaSenaDesdobramento);
-    float y = DrawHeader(scene, mod, Title(mod), mod.Cor, 6, false,
+    float y = DrawHeader(scene, mod, Title(mod), mod.Cor, 6, MonthCard::Without,
                          [&page] { page.TentarNovamente(); });
     GameObject& card = Card(scene, nullptr, "Jogos", y, "Seus seis jogos e os acertos de cada um", mod.Cor);
     constexpr int kGames = results::ResultadosMegaSenaDesdobramentoJson::kJogos;

@@ -145,7 +145,7 @@ void ConstruirTamanho(Scene& scene, SorteioAutomatico& sorteio, Color cor, Rect 
             GameObject& jogos = ui::Slider(scene, "Jogos", &cartao, {16 + kLado + 8, 56, w - 32 - 2 * (kLado + 8), kLado},
                                            static_cast<float>(modo.TamanhoMinimo),
                                            static_cast<float>(modo.TamanhoMaximo),
-                                           static_cast<float>(modo.TamanhoInicial), true, cor);
+                                           static_cast<float>(modo.TamanhoInicial), ui::SliderSteps::Whole, cor);
             GameObject* rotulo = &valor;
             jogos.GetWidget().onValueChanged.push_back(
                 [rotulo](float v) { rotulo->SetText(core::FormaSimples(static_cast<int>(v))); });

@@ -71,24 +71,24 @@ GameObject& Image(Scene& scene, std::string name, GameObject* parent, Rect rect,
 }
 
 GameObject& Slider(Scene& scene, std::string name, GameObject* parent, Rect rect, float min, float max, float value,
-                   bool wholeNumbers, Color color) {
+                   SliderSteps steps, Color color) {
     GameObject& o = scene.Create(std::move(name), parent);
     Widget& w = o.AddWidget(WidgetKind::Slider, rect);
     w.minValue = min;
     w.maxValue = max;
     w.value = value;
-    w.wholeNumbers = wholeNumbers;
+    w.wholeNumbers = steps == SliderSteps::Whole;
     w.color = color;
     return o;
 }
 
 GameObject& InputField(Scene& scene, std::string name, GameObject* parent, Rect rect, std::string placeholder,
-                       int maxLength, bool multiline) {
+                       int maxLength, FieldLines lines) {
     GameObject& o = scene.Create(std::move(name), parent);
     Widget& w = o.AddWidget(WidgetKind::InputField, rect);
     w.placeholder = std::move(placeholder);
     w.maxLength = maxLength;
-    w.multiline = multiline;
+    w.multiline = lines == FieldLines::Several;
     w.color = Color::White();
     w.textColor = theme::kDarkText;
     w.fontSize = theme::kBodySize;

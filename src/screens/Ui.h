@@ -37,10 +37,14 @@ GameObject& StepButton(Scene& scene, std::string name, GameObject* parent, Rect 
                        std::function<void()> onClick, Color fill = theme::kNeutralButton);
 GameObject& Image(Scene& scene, std::string name, GameObject* parent, Rect rect, Color color,
                   WidgetShape shape = WidgetShape::Rectangle);
+/// How a slider's value moves: freely, or in whole steps of 1.
+enum class SliderSteps { Free, Whole };
 GameObject& Slider(Scene& scene, std::string name, GameObject* parent, Rect rect, float min, float max, float value,
-                   bool wholeNumbers, Color color = theme::kAccent);
+                   SliderSteps steps, Color color = theme::kAccent);
+/// Whether an input field holds one line or several.
+enum class FieldLines { One, Several };
 GameObject& InputField(Scene& scene, std::string name, GameObject* parent, Rect rect, std::string placeholder,
-                       int maxLength = 0, bool multiline = false);
+                       int maxLength = 0, FieldLines lines = FieldLines::One);
 
 /// The smallest side of anything a finger presses (unit: canvas pixel).
 inline constexpr float kTouchSize = 88;

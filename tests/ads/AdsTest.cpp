@@ -234,6 +234,23 @@ TEST_F(Anuncios, TheFirstFullScreenPressOnlyLoadsALaterOneShowsIt) {
     EXPECT_TRUE(full.fulladMob->IsLoaded());
 }
 
+// A tap on an ad over the screen goes to it and to nothing under it: its close button closes it.
+TEST_F(Anuncios, ATapOnAnAdOverTheScreenGoesToTheAdAlone) {
+    Serve({Promo("Tela", "https://exemplo.invalid/x")});
+    app.Load("TesteAnuncios");
+    app.Frames(1);
+    app.Press("ShowFullAds");
+    app.Wait(1);
+    app.Press("ShowFullAds");
+    app.Frames(1);
+    Run("expect-ad interstitial");
+    Run("tap 250 50");  // over the ShowFullAds button, under the ad
+    EXPECT_TRUE(ads().CoversScreen());
+    const Rect close = AdCloseArea(ads().OnScreen().back().rect);
+    Run("tap " + std::to_string(close.x + close.w / 2) + " " + std::to_string(close.y + close.h / 2));
+    EXPECT_FALSE(ads().CoversScreen());
+}
+
 // The frequency cap on simulated time: no interstitial in the first minute, then at most one
 // every three minutes; in between, loads fail and a loaded one answers that it has not loaded.
 TEST_F(Anuncios, TheCapHoldsInterstitialsBackInTheFirstMinuteAndForThreeMinutesAfterEach) {

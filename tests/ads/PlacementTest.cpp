@@ -35,7 +35,7 @@ TEST(AnunciosNasTelas, NoBannerCoversAControlOnAnyScreen) {
             ASSERT_EQ(ad.format, AdFormat::Banner);
             ++withBanner;
             for (const auto& o : app.scene().Objects())
-                if (IsControl(*o)) EXPECT_FALSE(Overlap(ad.rect, o->CanvasRect())) << o->Name();
+                if (IsControl(*o)) { EXPECT_FALSE(Overlap(ad.rect, o->CanvasRect())) << o->Name(); }
         }
     }
     EXPECT_GE(withBanner, 3) << "the menus carry banners";

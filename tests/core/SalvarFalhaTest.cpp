@@ -67,7 +67,7 @@ TEST(SalvarFalha, EachFaultShowsItsReasonUntilTheRetrySucceeds) {
         c.fault(app.DataPath());
         SortearMegaSena(app);
         EXPECT_EQ(Aviso(app), std::string("Não foi possível salvar o jogo: ") + c.reason) << c.what;
-        if (c.oldGame) EXPECT_EQ(app.ReadData(kArquivo).value_or(""), kJogoAntigo) << c.what;
+        if (c.oldGame) { EXPECT_EQ(app.ReadData(kArquivo).value_or(""), kJogoAntigo) << c.what; }
         // The draw goes on under the notice: its buttons still answer.
         EXPECT_TRUE(app.Shown("BtnReiniciar")) << c.what;
         app.Frames(30);
@@ -132,7 +132,7 @@ TEST(SalvarFalha, TheEnvironmentNamesTheFolderOrTheAppSaysWhyNot) {
         errors << in.rdbuf();
         EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.code) << c.what << ": " << errors.str();
         EXPECT_NE(errors.str().find(c.says), std::string::npos) << c.what << ": " << errors.str();
-        if (!c.savedIn.empty()) EXPECT_TRUE(std::filesystem::is_regular_file(c.savedIn + kArquivo)) << c.what;
+        if (!c.savedIn.empty()) { EXPECT_TRUE(std::filesystem::is_regular_file(c.savedIn + kArquivo)) << c.what; }
         std::ifstream dump(work.Path() + "/tela.json");
         std::stringstream tela;
         tela << dump.rdbuf();

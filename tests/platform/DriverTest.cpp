@@ -93,6 +93,36 @@ TEST(Driver, APressUnderAModalPanelIsRefusedAndNamesThePanel) {
         << errors;
 }
 
+// A `tap` step at the middle of an object of the current screen.
+std::string TapOn(TestApp& app, const std::string& name) {
+    const Rect r = app.scene().Find(name)->CanvasRect();
+    return "tap " + std::to_string(r.x + r.w / 2) + " " + std::to_string(r.y + r.h / 2) + "\n";
+}
+
+TEST(Driver, TapPressesWhatAFingerThereWould) {
+    TestApp app;
+    app.Frames(1);
+    std::string errors;
+    // On the background or a caption a tap presses nothing.
+    EXPECT_EQ(RunScript(app, "tap 2 2\n" + TapOn(app, "Subtitulo") + "expect-screen Menu\n", &errors), 0) << errors;
+
+    // The exit confirmation's buttons beat the menu under them, which it shields.
+    app.Back();
+    ASSERT_TRUE(app.Shown("MenuSair"));
+    EXPECT_EQ(RunScript(app, TapOn(app, "GlobodaSorte") + "expect-screen Menu\nexpect-shown MenuSair\n", &errors), 0)
+        << errors;
+    EXPECT_EQ(RunScript(app, TapOn(app, "SairNao") + "expect-hidden MenuSair\n", &errors), 0) << errors;
+
+    // A menu button opens its screen.
+    EXPECT_EQ(RunScript(app, TapOn(app, "GlobodaSorte") + "expect-screen GlobodaSorte\n", &errors), 0) << errors;
+
+    // A point off the canvas, or a step without its two numbers, is refused.
+    for (const char* line : {"tap 720 10", "tap 10 -1", "tap 10", "tap x 10"}) {
+        EXPECT_EQ(RunScript(app, std::string(line) + "\n", &errors), 1) << line;
+        EXPECT_NE(errors.find("tap"), std::string::npos) << errors;
+    }
+}
+
 TEST(Driver, TheOpenShareSheetTakesThePressesAndBackClosesItFirst) {
     TestApp app("SorteioAutomaticoMega");
     app.Frames(1);

@@ -106,7 +106,7 @@ TEST_P(FalhasDownload, EachFaultShowsTheErrorAndTryingAgainShowsTheDraw) {
             ASSERT_TRUE(Abrir(app, p));
             app.Frames(3);
             // (A wrong answer that comes at once may already show its failure.)
-            if (f.fault == Fault::Trickle || f.fault == Fault::Silent) EXPECT_EQ(app.Text("mensagem"), kBuscando);
+            if (f.fault == Fault::Trickle || f.fault == Fault::Silent) { EXPECT_EQ(app.Text("mensagem"), kBuscando); }
             Voltar(app, "while waiting");
         }
 

@@ -170,7 +170,7 @@ TEST(Premios, DiadeSorteMonthPaysOncePerSimpleBetOnTopOfTheNumbers) {
             EXPECT_EQ(mes->quantidade, k.premiosMes);
             EXPECT_EQ(mes->centavos, k.premiosMes * 250);
         }
-        if (k.total >= 0) EXPECT_EQ(r.totalCentavos, k.total);
+        if (k.total >= 0) { EXPECT_EQ(r.totalCentavos, k.total); }
     }
 }
 

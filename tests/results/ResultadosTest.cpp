@@ -228,7 +228,7 @@ TEST(Resultados, DownloadFaultsLeaveThePageAsTheUserShouldSeeIt) {
             case Seen::ErrorMessage:
                 EXPECT_EQ(app->Text("mensagem"), kErro) << c.what;
                 EXPECT_TRUE(app->Shown("TentarNovamente")) << c.what;
-                if (*c.logHas) EXPECT_TRUE(app->LogHas(c.logHas)) << c.what;
+                if (*c.logHas) { EXPECT_TRUE(app->LogHas(c.logHas)) << c.what; }
                 break;
             case Seen::Checked:
                 EXPECT_EQ(app->Text("mensagem"), kInfo) << c.what;
@@ -637,7 +637,7 @@ TEST(Resultados, LotoFacilBetsOfSixteenToEighteenAreCheckedWithAllTheirNumbers) 
         }
         // The hit labels hold every hit: a 15-number draw gives at most 15.
         EXPECT_NE(app->Text("AcertoAuto" + std::to_string(hits)), "") << c.what;
-        if (hits < 15) EXPECT_EQ(app->Text("AcertoAuto" + std::to_string(hits + 1)), "") << c.what;
+        if (hits < 15) { EXPECT_EQ(app->Text("AcertoAuto" + std::to_string(hits + 1)), "") << c.what; }
     }
 }
 

@@ -43,7 +43,7 @@ protected:
     // Every text of the screen, shown or not: a hidden one is looked at as it shows, with the
     // hidden panels that hold it shown and the rest of the screen as it is.
     void CheckTexts(const Scene& scene, const std::string& where) {
-        const frontend::WidgetOrder shown = frontend::OrderWidgets(scene);
+        const WidgetOrder shown = OrderWidgets(scene);
         for (const auto& object : scene.Objects()) {
             // A label still empty is looked at with a number in it: most wait for a drawn one.
             std::optional<ShownText> text = testing::TextOf(fonts_, *object, testing::EmptyText::Sample);
@@ -52,13 +52,13 @@ protected:
             for (GameObject* o = object.get(); o; o = o->Parent())
                 if (!o->ActiveSelf()) hidden.push_back(o);
             for (GameObject* o : hidden) o->SetActive(true);
-            const frontend::WidgetOrder order = hidden.empty() ? shown : frontend::OrderWidgets(scene);
+            const WidgetOrder order = hidden.empty() ? shown : OrderWidgets(scene);
             Check(scene, order, *text, where);
             for (GameObject* o : hidden) o->SetActive(false);
         }
     }
 
-    void Check(const Scene& scene, const frontend::WidgetOrder& order, const ShownText& text,
+    void Check(const Scene& scene, const WidgetOrder& order, const ShownText& text,
                const std::string& where) {
         const bool large = text.bold && text.drawn >= theme::kLargeText - 0.01f;
         const float least = large ? theme::kMinContrastLarge : theme::kMinContrast;

@@ -116,7 +116,7 @@ TEST_P(CadaPainel, IsDrawnAboveEverythingAndBlocksEveryControlBeneathIt) {
         ++beneath;
         SCOPED_TRACE(o.Name());
         EXPECT_NE(TapAt(scene, o), &o) << "a tap in the window reaches it";
-        if (o.GetWidget().kind == WidgetKind::Button) EXPECT_FALSE(Input::ClickButton(scene, o.Name()));
+        if (o.GetWidget().kind == WidgetKind::Button) { EXPECT_FALSE(Input::ClickButton(scene, o.Name())); }
         const std::optional<std::string> refused = Use(app, o);
         ASSERT_TRUE(refused) << "the driver used it";
         EXPECT_NE(refused->find("is covered by the modal panel \"" + std::string(row.panel) + "\""),

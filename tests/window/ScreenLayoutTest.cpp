@@ -113,7 +113,7 @@ protected:
     };
 
     void Check(const Scene& scene, const std::string& where) {
-        const frontend::WidgetOrder order = frontend::OrderWidgets(scene);
+        const WidgetOrder order = OrderWidgets(scene);
         std::vector<const GameObject*> drawn(order.backdrop);
         drawn.insert(drawn.end(), order.overlay.begin(), order.overlay.end());
 

@@ -105,7 +105,7 @@ std::optional<ShownText> TextOf(const frontend::Fonts& fonts, const GameObject& 
     return t;
 }
 
-Color ColourUnder(const Scene& scene, const frontend::WidgetOrder& order, const GameObject& text, float x, float y) {
+Color ColourUnder(const Scene& scene, const WidgetOrder& order, const GameObject& text, float x, float y) {
     Color under = Color::Black();
     auto lay = [&](const GameObject& o) {
         if (auto ground = Ground(o, x, y)) under = Over(*ground, under);

@@ -47,7 +47,7 @@ std::optional<ShownText> TextOf(const frontend::Fonts& fonts, const GameObject& 
 /// The colour the screen shows at canvas point (x, y) beneath `text`'s own glyphs: what the
 /// widgets drawn before it (the backdrop, the 3D view's clear colour, the overlay) leave there,
 /// and a button's or a field's own fill under its caption.
-Color ColourUnder(const Scene& scene, const frontend::WidgetOrder& order, const GameObject& text, float x, float y);
+Color ColourUnder(const Scene& scene, const WidgetOrder& order, const GameObject& text, float x, float y);
 
 /// The smallest box holding every line of `text`.
 Rect Bounds(const ShownText& text);

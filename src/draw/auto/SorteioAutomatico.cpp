@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cmath>
 
 #include "core/JogoSalvo.h"
+#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
@@ -52,7 +52,7 @@ std::span<const MembroSorteio> MembrosSorteio() { return kMembros; }
 const MembroSorteio& MembroSorteioDe(Chave chave) {
     for (const MembroSorteio& m : kMembros)
         if (m.chave == chave) return m;
-    assert(!"no automatic draw for this game kind");
+    VARENDA_ASSERT(false, "no automatic draw for this game kind");
     return kMembros.front();
 }
 
@@ -60,7 +60,7 @@ SorteioAutomatico::SorteioAutomatico(Chave chave)
     : membro_(&MembroSorteioDe(chave)),
       modalidade_(&core::ModalidadeDe(chave)),
       modo_(core::ModoDe(chave, core::Modo::Automatico)) {
-    assert(modo_ && modo_->MinimoEstrategia);
+    VARENDA_ASSERT(modo_ && modo_->MinimoEstrategia, "an automatic draw for a game with an automatic mode and its strategy");
     JogoNome = std::string(modo_->JogoNome);
     NBolas = modo_->TamanhoInicial;
 }

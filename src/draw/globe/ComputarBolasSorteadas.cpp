@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 
 #include "core/JogoSalvo.h"
 #include "draw/globe/NomesBolas.h"
 #include "draw/globe/SpawnGloboGenerico.h"
+#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
@@ -45,13 +45,13 @@ void Mostrar(GameObject* objeto, bool mostrar) {
 
 ContadorSorteados::ContadorSorteados(const MembroContador& membro)
     : Casas(membro.nomesCasas.size(), nullptr), CasasTexto(membro.nomesTextos.size(), nullptr), membro_(membro) {
-    assert(membro.nomesCasas.size() == membro.nomesTextos.size());
+    VARENDA_ASSERT(membro.nomesCasas.size() == membro.nomesTextos.size(), "one text for each slot");
     JogoNome = std::string(Modo().JogoNome);
 }
 
 const core::ModoJogo& ContadorSorteados::Modo() const {
     const core::ModoJogo* modo = core::ModoDe(membro_.chave, core::Modo::Globo);
-    assert(modo);
+    VARENDA_ASSERT(modo, "a counter for a game with a globe mode");
     return *modo;
 }
 

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <optional>
-#include <cassert>
 #include <cmath>
 #include <vector>
 
+#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -43,8 +43,6 @@ btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
 Quat FromBt(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
-
-Tuning gTuning;
 
 // A compound shape that owns its children, so the body's one shape pointer keeps them all.
 class OwningCompound final : public btCompoundShape {
@@ -176,36 +174,46 @@ bool MeasuredDirectly(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
            bola->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
 }
 
+// The world's dispatcher, which knows whether the world measures trigger overlaps itself.
+class Dispatcher final : public btCollisionDispatcher {
+public:
+    Dispatcher(btCollisionConfiguration* config, bool exactTriggers)
+        : btCollisionDispatcher(config), exactTriggers(exactTriggers) {}
+    const bool exactTriggers;
+};
+
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    if (gTuning.exactTriggers && MeasuredDirectly(*pair.m_pProxy0, *pair.m_pProxy1)) return;
+    if (static_cast<Dispatcher&>(dispatcher).exactTriggers && MeasuredDirectly(*pair.m_pProxy0, *pair.m_pProxy1))
+        return;
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 }  // namespace
 
 struct BulletWorld::Impl {
+    const Tuning tuning;
     // Before the dispatcher, which keeps pointers to them.
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
     btSphereBoxCollisionAlgorithm::CreateFunc boxSphere = SwappedSphereBox();
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    Dispatcher dispatcher{&config, tuning.exactTriggers};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     World world{&dispatcher, &broadphase, &solver, &config};
     /// Every body of the current scene, in creation order.
     std::vector<Body*> bodies;
 
-    Impl() {
+    explicit Impl(const Tuning& t) : tuning(t) {
         world.setGravity(btVector3(0, -9.81f, 0));
         // Bullet keeps the margin in one global that the broadphase reads on every update; the
         // world sets it for the bodies it holds.
-        gDbvtMargin = gTuning.broadphaseMargin;
-        world.getSolverInfo().m_numIterations = gTuning.solverIterations;
-        if (gTuning.sphereBoxContacts) {
+        gDbvtMargin = tuning.broadphaseMargin;
+        world.getSolverInfo().m_numIterations = tuning.solverIterations;
+        if (tuning.sphereBoxContacts) {
             dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
             dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
         }
         dispatcher.setNearCallback(&NearCallback);
-        if (gTuning.shuffledSolverOrder) world.getSolverInfo().m_solverMode |= SOLVER_RANDMIZE_ORDER;
+        if (tuning.shuffledSolverOrder) world.getSolverInfo().m_solverMode |= SOLVER_RANDMIZE_ORDER;
     }
 
 };
@@ -227,7 +235,8 @@ public:
             btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape_.get(), inertia);
             info.m_friction = material_.friction;
             info.m_restitution = material_.restitution;
-            const bool rolls = gTuning.rollingFriction && (gTuning.dynamicRollingFriction || kind_ != Kind::Dynamic);
+            const Tuning& tuning = world_->tuning;
+            const bool rolls = tuning.rollingFriction && (tuning.dynamicRollingFriction || kind_ != Kind::Dynamic);
             info.m_rollingFriction = rolls ? material_.rollingFriction : 0.0f;
             info.m_linearDamping = kLinearDamping;
             info.m_angularDamping = kAngularDamping;
@@ -440,7 +449,7 @@ void AddOverlap(Body& volume, Body& other) {
 }
 
 void GatherOverlaps(BulletWorld::Impl& w) {
-    if (gTuning.exactTriggers) {
+    if (w.tuning.exactTriggers) {
         // Box volumes and balls: every pair whose bounding boxes meet, measured exactly.
         const btBroadphasePairArray& pairs = w.broadphase.getOverlappingPairCache()->getOverlappingPairArray();
         for (int i = 0; i < pairs.size(); ++i) {
@@ -480,11 +489,13 @@ void GatherOverlaps(BulletWorld::Impl& w) {
 
 }  // namespace
 
-BulletWorld::BulletWorld() : impl_(std::make_unique<Impl>()) {}
+BulletWorld::BulletWorld(const Tuning& tuning) : impl_(std::make_unique<Impl>(tuning)) {}
+
+const Tuning& BulletWorld::GetTuning() const { return impl_->tuning; }
 
 BulletWorld::~BulletWorld() {
     // Bodies belong to objects, which go with their scene before the engine drops its world.
-    assert(impl_->bodies.empty() && "a scene's bodies outlived the physics world");
+    VARENDA_ASSERT(impl_->bodies.empty(), "a scene's bodies outlived the physics world");
 }
 
 std::size_t BulletWorld::BodyCount() const { return impl_->bodies.size(); }
@@ -522,9 +533,9 @@ void BulletWorld::Step(Scene& scene, float seconds) {
 }
 
 BulletWorld& WorldOf(Engine& engine) {
-    if (!engine.Physics()) engine.SetPhysics(std::make_unique<BulletWorld>());
+    if (!engine.Physics()) engine.SetPhysics(std::make_unique<BulletWorld>(Tuning{}));
     auto* world = dynamic_cast<BulletWorld*>(engine.Physics());
-    assert(world && "the engine's physics world is not the Bullet world");
+    VARENDA_ASSERT(world, "the engine's physics world is not the Bullet world");
     return *world;
 }
 
@@ -552,17 +563,17 @@ Kind KindOf(Motion motion) {
 }  // namespace
 
 PhysicsBody& AddSphere(GameObject& object, float radius, float mass, Material material) {
-    assert(radius > 0 && mass > 0);
+    VARENDA_ASSERT(radius > 0 && mass > 0, "a sphere has a size and a mass");
     return Attach(object, Kind::Dynamic, new btSphereShape(radius), mass, material, radius);
 }
 
 PhysicsBody& AddBox(GameObject& object, Vec3 halfExtents, Motion motion, Material material, float mass) {
-    assert(motion != Motion::Dynamic || mass > 0);
+    VARENDA_ASSERT(motion != Motion::Dynamic || mass > 0, "a dynamic box has a mass");
     return Attach(object, KindOf(motion), SharpBox(halfExtents), mass, material, 0);
 }
 
 PhysicsBody& AddCompound(GameObject& object, const std::vector<BoxPart>& parts, Motion motion, Material material) {
-    assert(motion != Motion::Dynamic && !parts.empty());
+    VARENDA_ASSERT(motion != Motion::Dynamic && !parts.empty(), "a compound is fixed or kinematic, and has parts");
     auto* shape = new OwningCompound();
     for (const BoxPart& part : parts)
         shape->addChildShape(btTransform(ToBt(part.rotation), ToBt(part.center)), SharpBox(part.halfExtents));
@@ -579,8 +590,16 @@ PhysicsBody& AddTrigger(GameObject& object, Vec3 halfExtents) {
     return Attach(object, Kind::Trigger, SharpBox(halfExtents), 0, {}, 0);
 }
 
-void SetTuning(const Tuning& tuning) { gTuning = tuning; }
-const Tuning& CurrentTuning() { return gTuning; }
+void SetTuning(Engine& engine, const Tuning& tuning) {
+    VARENDA_ASSERT(BodyCount(engine) == 0, "a world's tuning changes only before it has bodies");
+    engine.SetPhysics(std::make_unique<BulletWorld>(tuning));
+}
+
+const Tuning& CurrentTuning(Engine& engine) {
+    static const Tuning kDefault;
+    auto* world = dynamic_cast<BulletWorld*>(engine.Physics());
+    return world ? world->GetTuning() : kDefault;
+}
 
 std::size_t BodyCount(Engine& engine) {
     auto* world = dynamic_cast<BulletWorld*>(engine.Physics());

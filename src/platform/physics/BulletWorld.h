@@ -12,7 +12,7 @@ namespace varenda::physics {
 
 class BulletWorld final : public PhysicsWorld {
 public:
-    BulletWorld();
+    explicit BulletWorld(const Tuning& tuning);
     ~BulletWorld() override;
     BulletWorld(const BulletWorld&) = delete;
     BulletWorld& operator=(const BulletWorld&) = delete;
@@ -24,6 +24,8 @@ public:
 
     /// Bodies attached to objects, shown or not.
     std::size_t BodyCount() const;
+    /// The tuning the world was made with.
+    const Tuning& GetTuning() const;
 
     struct Impl;
     Impl& impl() { return *impl_; }

@@ -14,6 +14,7 @@
 #include "draw/globe/SoltarAutomatico.h"
 #include "draw/globe/SoundGlobe.h"
 #include "platform/Audio.h"
+#include "platform/Engine.h"
 #include "platform/Physics.h"
 #include "screens/Celebracao.h"
 #include "screens/Ui.h"
@@ -25,7 +26,6 @@ namespace {
 using physics::Material;
 using physics::Motion;
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float Rad(float degrees) { return degrees * kPi / 180.0f; }
 
 // The drum's wall is a ring of plates: kSegmentos around, plus the exit hole's segment at the
@@ -80,11 +80,6 @@ struct Mistura {
     float espalhamento;
 };
 constexpr Mistura kMistura{0.15f, 3.5f, 0.8f};
-bool gMistura = true;
-
-Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec3 Normalize(Vec3 v) { return v * (1.0f / v.Length()); }
 
 // The rotation whose columns are the unit axes x, y, z.
 Quat FromBasis(Vec3 x, Vec3 y, Vec3 z) {
@@ -138,10 +133,13 @@ physics::BoxPart PlacaCaixa(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
     return {centro + n * kMeiaEspessura, FromBasis(u, n, v), {hu, kMeiaEspessura, hv}};
 }
 
+/// Whether a plate has a collider of its own, or is only drawn (its collider in a compound).
+enum class Corpo { Proprio, SoDesenho };
+
 // A wall plate of its own, drawn in `cor` when given.
 GameObject& Placa(Scene& scene, const std::string& nome, GameObject* pai, const physics::BoxPart& caixa,
-                  const Color* cor, bool comCorpo) {
-    if (comCorpo) return Caixa(scene, nome, pai, caixa.center, caixa.rotation, caixa.halfExtents, Motion::Kinematic, kParede, cor);
+                  const Color* cor, Corpo corpo) {
+    if (corpo == Corpo::Proprio) return Caixa(scene, nome, pai, caixa.center, caixa.rotation, caixa.halfExtents, Motion::Kinematic, kParede, cor);
     GameObject& o = scene.Create(nome, pai);
     o.transform.localPosition = caixa.center;
     o.transform.localRotation = caixa.rotation;
@@ -159,9 +157,8 @@ struct Pecas {
     globe::Ejetor* retorno;
 };
 
-// The drum's colliders, the lid, the chute and its valves, in the rest frame `estrutura`.
-Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia) {
-    const float delta = std::asin(kMeioFuro / kRaioTambor) * 180.0f / kPi;
+// The drum's wall of plates and the lid over its opening, which it returns.
+GameObject& MontarParedes(Scene& scene, GameObject& estrutura, Color cor, float delta) {
     const float passo = (360.0f - 2 * delta) / kSegmentos;
     const float meio = kComprimentoTambor / 2;
     // Along the axis: the exit hole's column at the back, then the rest of the drum.
@@ -173,7 +170,7 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
     // The plates either as one compound body per part that moves as a whole (the wall, the lid),
     // each plate running the drum's whole length where no exit hole cuts it, or as one body per
     // plate and column.
-    const bool composto = physics::CurrentTuning().compoundWalls;
+    const bool composto = physics::CurrentTuning(scene.GetEngine()).compoundWalls;
     std::vector<physics::BoxPart> paredes, pedacosTampa;
     int parede = 0, pedacoTampa = 0;
     auto quad = [&](float phi0, float phi1, int de, int ate, bool naTampa) {
@@ -181,12 +178,12 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
         physics::BoxPart caixa =
             PlacaCaixa(Superficie(phi0, x0), Superficie(phi1, x0), Superficie(phi1, x1), Superficie(phi0, x1));
         if (naTampa) {
-            Placa(scene, "TampaPeca" + std::to_string(++pedacoTampa), &tampa, caixa, &cor, !composto);
+            Placa(scene, "TampaPeca" + std::to_string(++pedacoTampa), &tampa, caixa, &cor, composto ? Corpo::SoDesenho : Corpo::Proprio);
             pedacosTampa.push_back(caixa);
         } else if (composto) {
             paredes.push_back(caixa);
         } else {
-            Placa(scene, "Parede" + std::to_string(++parede), &estrutura, caixa, nullptr, true);
+            Placa(scene, "Parede" + std::to_string(++parede), &estrutura, caixa, nullptr, Corpo::Proprio);
         }
     };
     for (int k = 0; k < kSegmentos; ++k) {
@@ -206,7 +203,12 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
         physics::AddCompound(casco, paredes, Motion::Kinematic, kParede);
         physics::AddCompound(tampa, pedacosTampa, Motion::Kinematic, kParede);
     }
+    return tampa;
+}
 
+void MontarTampos(Scene& scene, GameObject& estrutura) {
+    const float meio = kComprimentoTambor / 2;
+    const bool composto = physics::CurrentTuning(scene.GetEngine()).compoundWalls;
     // End walls, reaching past the plates' outer edges. Inside the drum only their flat faces
     // count, so a square plate does what a disc does, at the price of a closed-form contact; its
     // corners stay clear of the chute's inside and of the balls' way in and out.
@@ -224,12 +226,10 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
         tampo.transform.localPosition = {lado * (meio + kMeiaEspessura), 0, 0};
         physics::AddCylinderX(tampo, raioTampo, kMeiaEspessura, Motion::Kinematic, material);
     }
+}
 
-    // The chute below the hole, fixed to the drum; its top meets the hole's front edge, the
-    // highest point of the hole, and `topo` is the hole's lowest point, at the back.
-    const float topo = -kRaioTambor * std::cos(Rad(delta));
+void MontarCalha(Scene& scene, GameObject& estrutura, float delta, float topo, float fim) {
     const float frente = -RaioEm(kFundo + 2 * kMeioComprimentoFuro) * std::cos(Rad(delta));
-    const float fim = topo - kComprimentoCalha;
     const float centroCalha = (frente + fim) / 2;
     const float meiaCalha = (frente - fim) / 2;
     for (int lado : {-1, 1}) {
@@ -255,7 +255,9 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
         vista.render = RenderDesc{MeshKind::Box, Vec3{kMeioComprimentoFuro, meiaCalha, kMeiaEspessura} * 2.0f, kMetal, {},
                                   Color::Black()};
     }
+}
 
+void MontarSopradorDaSaida(Scene& scene, GameObject& estrutura, float topo, bool esvazia) {
     // Air jets at the exit: balls piled there wedge each other above the hole (over a hole just
     // wider than a ball, two balls from either side can lean on each other), and the puffs keep
     // lifting them until one drops in. The volume starts above a ball that waits on the closed
@@ -274,7 +276,11 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
     // only where two balls can wedge: a lone ball rolls into the hole by itself, and a puff
     // would only throw it back off it. The lottery globes keep a pile to the end.
     if (esvazia) sopro.minimoBolas = 2;
+}
 
+// The valves, the jets in the chute and the counter's volume; with the lid, the parts the
+// globe works.
+Pecas MontarValvulas(Scene& scene, GameObject& estrutura, GameObject& tampa, float topo, float fim) {
     // The inner valve closes through the point where the ball waiting on the outer valve touches
     // the ball behind it, so it cuts each of them by half its thickness, at their poles, and
     // pushes the first one out and the second one back. A valve closing higher up cut the ball
@@ -306,7 +312,6 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
     jatoRetorno.velocidade = 1.5f;
     jatoRetorno.SoComValvulaAberta = &interna;
 
-
     // Where a ball let out counts as gone: 6.5 cm past where it waits on the closed outer valve.
     // A ball that falls onto the closed valve at up to 3.6 m/s (a faster one meets the contact
     // that the continuous collision test predicts for it) sinks into it by up to one physics
@@ -332,13 +337,27 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
     return {&tampa, &externa, &interna, &start, &contagem, &jatoRetorno};
 }
 
+// The drum's colliders, the lid, the chute and its valves, in the rest frame `estrutura`.
+Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia) {
+    const float delta = std::asin(kMeioFuro / kRaioTambor) * 180.0f / kPi;
+    GameObject& tampa = MontarParedes(scene, estrutura, cor, delta);
+    MontarTampos(scene, estrutura);
+    // The chute below the hole, fixed to the drum; its top meets the hole's front edge, the
+    // highest point of the hole, and `topo` is the hole's lowest point, at the back.
+    const float topo = -kRaioTambor * std::cos(Rad(delta));
+    const float fim = topo - kComprimentoCalha;
+    MontarCalha(scene, estrutura, delta, topo, fim);
+    MontarSopradorDaSaida(scene, estrutura, topo, esvazia);
+    return MontarValvulas(scene, estrutura, tampa, topo, fim);
+}
+
 // The blower that mixes the balls while the drum turns. Its volume stays put under the turning
 // drum and covers the lower part of it, where the pile lies whichever way the drum points, from
 // the bottom of the wall up to the axis, and not the exit chute below. The puffs lift the balls
 // of the pile into the drum's upper part at moments of their own, so after one revolution the
 // balls lie in an order that has nothing to do with the order they fell in.
 void MontarSopradorDeMistura(Scene& scene, const globe::GloboController& controlador) {
-    if (!gMistura) return;
+    if (!scene.GetEngine().GetSettings().globeBlower) return;
     GameObject& ar = scene.Create("SopradorMistura");
     const float fundo = -(kRaioTambor - kMeiaEspessura);
     ar.transform.localPosition = {0, fundo / 2, 0};
@@ -502,17 +521,7 @@ private:
     GameObject& pergunta_;
 };
 
-}  // namespace
-
-void LigarMistura(bool ligada) { gMistura = ligada; }
-
-Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Color cor, const Layout& layout) {
-    Globo g;
-    ui::Background(scene);
-    ui::TitleBar(scene, titulo, cor);
-    ui::BackButton(scene);
-    ui::ShareButton(scene);
-
+void MontarCamera(Scene& scene, const Layout& layout) {
     scene.camera.enabled = true;
     scene.camera.position = {2.45f, -0.5f, 0};
     scene.camera.target = {0, -0.5f, 0};
@@ -521,6 +530,81 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     scene.camera.fovDegrees = 2 * std::atan(std::tan(25 * kPi / 180) * layout.vista.h / alturaBase) * 180 / kPi;
     scene.camera.viewport = layout.vista;
     scene.camera.background = theme::kBackground;
+}
+
+// The count of the balls in the globe, with its caption and its total.
+void MontarContador(Scene& scene, const Layout& layout, const core::BolasGlobo& bolas) {
+    // In the corner left of the drum, clear of its rim: the caption above the count.
+    ui::Label(scene, "ContadorRotulo", nullptr, {14, layout.vista.y + 8, 196, 34}, "Bolas no globo",
+              theme::kSmallSize, theme::kTextMuted, TextAlign::Left);
+    ui::Label(scene, "Contador", nullptr, {14, layout.vista.y + 42, 54, 44}, "0", theme::kBodySize, theme::kText,
+              TextAlign::Right);
+    // The total beside the count, so the wait for the controls reads as progress.
+    // Where the user chooses the balls, the screen keeps the total up to date itself.
+    ui::Label(scene, "ContadorTotal", nullptr, {72, layout.vista.y + 42, 100, 44},
+              bolas.EscolhaDoUsuario() ? "" : "de " + std::to_string(bolas.maximo), theme::kBodySize,
+              theme::kTextMuted, TextAlign::Left);
+}
+
+globe::SoltarAutomatico& MontarSoltarAutomatico(Scene& scene, globe::GloboController& controlador, GameObject* contagem,
+                                                globe::SoundGlobe& somGiro, globe::SoundGlobe& somBola) {
+    // The automatic releases work the valves through the buttons' own operations, sounds and all.
+    auto& automatico = scene.Create("SoltarAutomatico").AddComponent<globe::SoltarAutomatico>();
+    automatico.Globo = &controlador;
+    automatico.Contagem = contagem;
+    automatico.Girar = [&controlador, &somGiro] {
+        controlador.GirarGlobo();
+        somGiro.Girar();
+    };
+    automatico.Soltar = [&controlador, &somBola] {
+        controlador.SoltarBola();
+        somBola.Girar();
+    };
+    automatico.Preparar = [&controlador] { controlador.PrenderBola(); };
+    return automatico;
+}
+
+void MontarDica(Scene& scene, core::Chave chave, const Layout& layout, globe::GloboController& controlador,
+                globe::SoltarAutomatico& automatico, GameObject& controles, GameObject* contagem) {
+    // The hint line just above the tray, on a strip of its own so it reads over the 3D view.
+    // Placed by the drum: in the middle of a view made taller, at the drum's size.
+    const float extra = ui::ExtraHeight(scene);
+    const Rect vista{layout.vista.x, layout.vista.y + extra / 2, layout.vista.w, layout.vista.h - extra};
+    GameObject& faixa = ui::Panel(scene, "DicaFaixa", nullptr, {0, vista.y + vista.h * 0.74f, kCanvasWidth, 52},
+                                  Color{theme::kBackground.r, theme::kBackground.g, theme::kBackground.b, 0.82f},
+                                  WidgetShape::Rectangle);
+    auto& dica = faixa.AddComponent<DicaGlobo>();
+    dica.Globo = &controlador;
+    dica.Automatico = &automatico;
+    dica.Controles = &controles;
+    dica.Contagem = contagem;
+    dica.Texto = &ui::Label(scene, "Dica", &faixa, {12, 0, kCanvasWidth - 24, 52}, TextoDoPasso(Passo::Enchendo, 3),
+                            theme::kHintSize, theme::kText);
+    dica.BotaoGirar = scene.Find("GirarGlobo");
+    dica.BotaoSoltar = scene.Find("SoltarBola");
+    dica.BotaoPreparar = scene.Find("PrenderBola");
+    // Once the draw is complete, the game as saved, ascending, while the slots keep the order
+    // drawn: in the free band between the exit and the hint, or over the resting drum for the
+    // games of fifty numbers and more.
+    const bool longo = chave == core::Chave::LotoMania || chave == core::Chave::GloboGenerico;
+    const float topo = longo ? 92.0f : vista.h * 0.585f, altura = vista.h * 0.735f - topo;
+    dica.JogoSalvo = &ui::Panel(scene, "JogoSalvo", nullptr, {20, vista.y + topo, kCanvasWidth - 40, altura},
+                                theme::kSurface);
+    dica.JogoSalvoTexto = &ui::Label(scene, "JogoSalvoTexto", dica.JogoSalvo, {10, 4, kCanvasWidth - 60, altura - 8},
+                                     "", longo ? theme::kButtonSize : theme::kBodySize, theme::kText);
+    dica.JogoSalvo->SetActive(false);
+}
+
+}  // namespace
+
+Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Color cor, const Layout& layout) {
+    Globo g;
+    ui::Background(scene);
+    ui::TitleBar(scene, titulo, cor);
+    ui::BackButton(scene);
+    ui::ShareButton(scene);
+
+    MontarCamera(scene, layout);
 
     // The drum turns about its own X axis; its structure is laid out in the rest frame.
     GameObject& globo = scene.Create("Globo");
@@ -556,16 +640,7 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
 
     g.moldes = MontarMoldes(scene, chave, cor);
 
-    // In the corner left of the drum, clear of its rim: the caption above the count.
-    ui::Label(scene, "ContadorRotulo", nullptr, {14, layout.vista.y + 8, 196, 34}, "Bolas no globo",
-              theme::kSmallSize, theme::kTextMuted, TextAlign::Left);
-    ui::Label(scene, "Contador", nullptr, {14, layout.vista.y + 42, 54, 44}, "0", theme::kBodySize, theme::kText,
-              TextAlign::Right);
-    // The total beside the count, so the wait for the controls reads as progress.
-    // Where the user chooses the balls, the screen keeps the total up to date itself.
-    ui::Label(scene, "ContadorTotal", nullptr, {72, layout.vista.y + 42, 100, 44},
-              bolas.EscolhaDoUsuario() ? "" : "de " + std::to_string(bolas.maximo), theme::kBodySize,
-              theme::kTextMuted, TextAlign::Left);
+    MontarContador(scene, layout, bolas);
 
     GameObject& sons = scene.Create("Sons");
     auto& fonte = sons.AddComponent<AudioSource>();
@@ -576,49 +651,11 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     somBola.Source = &fonte;
     somBola.Globo = SoundClip{"bola"};
 
-    // The automatic releases work the valves through the buttons' own operations, sounds and all.
-    auto& automatico = scene.Create("SoltarAutomatico").AddComponent<globe::SoltarAutomatico>();
-    automatico.Globo = &controlador;
-    automatico.Contagem = pecas.contagem;
-    automatico.Girar = [&controlador, &somGiro] {
-        controlador.GirarGlobo();
-        somGiro.Girar();
-    };
-    automatico.Soltar = [&controlador, &somBola] {
-        controlador.SoltarBola();
-        somBola.Girar();
-    };
-    automatico.Preparar = [&controlador] { controlador.PrenderBola(); };
+    auto& automatico = MontarSoltarAutomatico(scene, controlador, pecas.contagem, somGiro, somBola);
     g.controles = &MontarControles(scene, controlador, somGiro, somBola, automatico, cor, layout.yControles);
     g.controles->SetActive(false);
 
-    // The hint line just above the tray, on a strip of its own so it reads over the 3D view.
-    // Placed by the drum: in the middle of a view made taller, at the drum's size.
-    const float extra = ui::ExtraHeight(scene);
-    const Rect vista{layout.vista.x, layout.vista.y + extra / 2, layout.vista.w, layout.vista.h - extra};
-    GameObject& faixa = ui::Panel(scene, "DicaFaixa", nullptr, {0, vista.y + vista.h * 0.74f, kCanvasWidth, 52},
-                                  Color{theme::kBackground.r, theme::kBackground.g, theme::kBackground.b, 0.82f},
-                                  WidgetShape::Rectangle);
-    auto& dica = faixa.AddComponent<DicaGlobo>();
-    dica.Globo = &controlador;
-    dica.Automatico = &automatico;
-    dica.Controles = g.controles;
-    dica.Contagem = pecas.contagem;
-    dica.Texto = &ui::Label(scene, "Dica", &faixa, {12, 0, kCanvasWidth - 24, 52}, TextoDoPasso(Passo::Enchendo, 3),
-                            theme::kHintSize, theme::kText);
-    dica.BotaoGirar = scene.Find("GirarGlobo");
-    dica.BotaoSoltar = scene.Find("SoltarBola");
-    dica.BotaoPreparar = scene.Find("PrenderBola");
-    // Once the draw is complete, the game as saved, ascending, while the slots keep the order
-    // drawn: in the free band between the exit and the hint, or over the resting drum for the
-    // games of fifty numbers and more.
-    const bool longo = chave == core::Chave::LotoMania || chave == core::Chave::GloboGenerico;
-    const float topo = longo ? 92.0f : vista.h * 0.585f, altura = vista.h * 0.735f - topo;
-    dica.JogoSalvo = &ui::Panel(scene, "JogoSalvo", nullptr, {20, vista.y + topo, kCanvasWidth - 40, altura},
-                                theme::kSurface);
-    dica.JogoSalvoTexto = &ui::Label(scene, "JogoSalvoTexto", dica.JogoSalvo, {10, 4, kCanvasWidth - 60, altura - 8},
-                                     "", longo ? theme::kButtonSize : theme::kBodySize, theme::kText);
-    dica.JogoSalvo->SetActive(false);
+    MontarDica(scene, chave, layout, controlador, automatico, *g.controles, pecas.contagem);
 
     controlador.MenuSair = &ui::Confirmation(
         scene, "MenuSair", "Deseja sair do globo?", "SairSim", "Sair",

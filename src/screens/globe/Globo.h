@@ -69,10 +69,6 @@ struct Globo {
 /// counter label `Contador` and the exit confirmation `MenuSair`.
 Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Color cor, const Layout& layout);
 
-/// Whether the globes built from now on have their mixing blower (on unless turned off): the
-/// fairness audit turns it off to measure a globe that only turns.
-void LigarMistura(bool ligada);
-
 /// The counter's slots (named as the counter gives them), each a ball-coloured disc with its
 /// label, hidden until filled; and the new-draw button `Reset` calling Resetar.
 void MontarCasas(Scene& scene, globe::ContadorSorteados& contador, Color cor, const Layout& layout);

@@ -236,7 +236,7 @@ void LotoFacilGlobo(Scene& scene) {
     constexpr float kLado = ui::kTouchSize;
     ui::Label(scene, "NumerosRotulo", nullptr, {10, y, 110, kLado}, "Números:", theme::kSmallSize, theme::kTextMuted,
               TextAlign::Right);
-    GameObject& slider = ui::Slider(scene, "NBolas", nullptr, {130, y, 170, kLado}, 15, 18, 15, true, cor);
+    GameObject& slider = ui::Slider(scene, "NBolas", nullptr, {130, y, 170, kLado}, 15, 18, 15, ui::SliderSteps::Whole, cor);
     contador.NBolas = &slider;
     GameObject& trava = ui::Panel(scene, "TravaSlider", nullptr, {125, y, 180, kLado}, {0.06f, 0.1f, 0.18f, 0.55f});
     trava.SetActive(false);

@@ -268,7 +268,7 @@ TEST_P(CadaTela, TheCompletedGameIsListedAscendingInRowsOfTenWithAndWithoutStrat
             EXPECT_EQ(arquivo.substr(mes + 7, 3), o.meses.back());
         }
         EXPECT_EQ(app.Text("JogoEmOrdemTexto"), esperado);
-        if (tela.controle == Tela::Fixo) EXPECT_EQ(std::count(esperado.begin(), esperado.end(), '\n'), 5) << "five rows of ten";
+        if (tela.controle == Tela::Fixo) { EXPECT_EQ(std::count(esperado.begin(), esperado.end(), '\n'), 5) << "five rows of ten"; }
 
         // Inside the card of balls, clear of every ball, which still shows the order drawn.
         const Rect painel = app.Find("JogoEmOrdem").CanvasRect();

@@ -30,7 +30,7 @@ TEST_P(DicaDoGiro, SaysWhetherTheSpinStopsByItselfAndIsRight) {
     g.app.Press("GirarGlobo");
     g.app.Frames(2);
     const bool paraSozinho = g.app.Text("Dica") == Dica(Passo::Girando);
-    if (!paraSozinho) EXPECT_EQ(g.app.Text("Dica"), Dica(Passo::GirandoSemParar, velocidade));
+    if (!paraSozinho) { EXPECT_EQ(g.app.Text("Dica"), Dica(Passo::GirandoSemParar, velocidade)); }
     g.app.Frames(360 / velocidade + 2);
     EXPECT_EQ(!g.globo().girar, paraSozinho) << "speed " << velocidade;
     if (paraSozinho) return;

@@ -261,7 +261,7 @@ TEST(Celebracao, LightsTheNumbersInTurnKeepsOffTheControlsAndEndsInTwoSeconds) {
     EXPECT_GT(ultimoAceso, primeiroAceso + 0.5) << "one after another";
     for (const char* casa : {"One", "Two", "Tree", "Six"}) EXPECT_EQ(t.app.Find(casa).GetColor(), cor) << casa;
     for (const auto& o : t.app.scene().Objects())
-        if (o->Name().starts_with("Confete")) EXPECT_FALSE(o->ActiveInHierarchy());
+        if (o->Name().starts_with("Confete")) { EXPECT_FALSE(o->ActiveInHierarchy()); }
     // Once per visit: the completed draw stays complete, and nothing starts again.
     t.app.Wait(3);
     EXPECT_FALSE(festa->Celebrando());

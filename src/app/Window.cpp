@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "WindowHost.h"
-#include "ads/Promocoes.h"
 #include "app/App.h"
 #include "platform/Driver.h"
 #include "platform/Engine.h"
@@ -94,12 +93,8 @@ int RunWindow(const Options& options) {
         return 3;
     }
 
-    Files files(setup->data, setup->cache);
-    Engine engine(*host, files, setup->settings);
-    engine.GetLog().SetEcho([](std::string_view line) { std::cerr << line << '\n'; });
-    ads::InstalarServico(engine);
-    if (options.seed) engine.GetRandom().Seed(*options.seed);
-    engine.Start("Menu");
+    std::unique_ptr<Engine> app = StartApp(*host, *setup, options, [](std::string_view line) { std::cerr << line << '\n'; });
+    Engine& engine = *app;
 
     FrameClock clock;
     const bool wantStats = std::getenv("VARENDA_FRAME_STATS") != nullptr;

@@ -17,7 +17,6 @@
 
 #include "WebHost.h"
 #include "WebPage.h"
-#include "ads/Promocoes.h"
 #include "app/App.h"
 #include "platform/Driver.h"
 #include "platform/Engine.h"
@@ -160,7 +159,6 @@ Settings PageSettings() {
 /// Everything the page's frame loop needs; lives until the page goes.
 struct PageApp {
     std::unique_ptr<frontend::WebHost> host;
-    std::unique_ptr<Files> files;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Driver> driver;
     std::unique_ptr<PageScript> script;
@@ -293,14 +291,13 @@ int RunWindow(const Options& options) {
 
     app = new PageApp();
     app->host = std::move(host);
-    app->files = std::make_unique<Files>(options.dataDir.empty() ? kDataFolder : options.dataDir, kCacheFolder);
     Files::SetWriteListener([](const std::string&) { frontend::page::FlushData(); });
-    app->engine = std::make_unique<Engine>(*app->host, *app->files, PageSettings());
-    if (options.seed) app->engine->GetRandom().Seed(*options.seed);
+    RunSetup setup{options.dataDir.empty() ? kDataFolder : options.dataDir, kCacheFolder, PageSettings()};
     // The app's log reaches the page's console only when the address asks for it (?debug).
+    LogEcho echo;
     if (emscripten_run_script_int("new URLSearchParams(location.search).has('debug') ? 1 : 0"))
-        app->engine->GetLog().SetEcho([](std::string_view line) { std::cout << line << '\n'; });
-    ads::InstalarServico(*app->engine);
+        echo = [](std::string_view line) { std::cout << line << '\n'; };
+    app->engine = StartApp(*app->host, setup, options, std::move(echo));
     app->runFrame = [] {
         if (app->engine->QuitRequested()) return;
         app->host->PumpEvents(*app->engine);
@@ -314,7 +311,6 @@ int RunWindow(const Options& options) {
         ::chdir(kDriverFolder);
     }
     ListenToThePage(*app->host);
-    app->engine->Start("Menu");
     emscripten_set_main_loop(Tick, 0, 1);
     return 0;
 }
