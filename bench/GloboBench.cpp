@@ -83,10 +83,10 @@ void BM_SorteioMegaSena(benchmark::State& state) {
         App app("MegaSenaGlobo", state.range(0));
         app.driver.Wait(33);
         app.driver.Press("GirarGlobo");
-        auto& globo = app.Component<globe::GloboController>();
+        auto& globo = app.Component<draw::globe::GloboController>();
         while (globo.girar) app.driver.Frames(1);
         app.driver.Wait(2);
-        auto& contador = app.Component<globe::ContadorSorteados>();
+        auto& contador = app.Component<draw::globe::ContadorSorteados>();
         while (contador.ListaSorteados.size() < 6 && app.engine.GetTime().time < 120) {
             app.driver.Press("SoltarBola");
             app.driver.Wait(0.6);
@@ -123,7 +123,7 @@ void BM_PassoFisica(benchmark::State& state) {
     App app(bolasNoGlobo == 100 ? "LotoManiaGlobo" : "MegaSenaGlobo", state.range(0));
     app.driver.Wait(33);
     Scene& cena = app.engine.CurrentScene();
-    Transform& globo = app.Component<globe::GloboController>().gameObject().transform;
+    Transform& globo = app.Component<draw::globe::GloboController>().gameObject().transform;
     cena.Find("ValvulaStart")->SetActive(false);
     PhysicsWorld& mundo = *app.engine.Physics();
     long bolas = 0;

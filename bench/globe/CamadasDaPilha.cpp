@@ -84,7 +84,7 @@ Camadas Medir(Scene& cena, int menor) {
     const Quat q = estrutura->transform.Rotation();
     const Quat inversa{q.w, -q.x, -q.y, -q.z};
     // The exit hole's middle in the rest frame: at the bottom of the drum, against the back end.
-    const Vec3 furo{-screens::globo::kComprimentoTambor / 2 + 0.06f, -screens::globo::kRaioTambor, 0};
+    const Vec3 furo{-screens::globe::kComprimentoTambor / 2 + 0.06f, -screens::globe::kRaioTambor, 0};
     std::vector<double> postos, eixo, saida;
     for (const auto& o : cena.Objects()) {
         const std::string& nome = o->Name();
@@ -126,7 +126,7 @@ int Medir(const Jogo& jogo, std::uint64_t primeira, int corridas, int giros) {
         engine.Start(jogo.tela);
         int total = 0;
         for (const auto& o : engine.CurrentScene().Objects())
-            if (auto* carga = o->GetComponent<globe::CarregadorGlobo>()) total = carga->Total();
+            if (auto* carga = o->GetComponent<draw::globe::CarregadorGlobo>()) total = carga->Total();
         driver.Wait(total * jogo.pausa + 3.0);
         const Camadas antes = Medir(engine.CurrentScene(), jogo.menor);
         for (int g = 0; g < giros; ++g) {

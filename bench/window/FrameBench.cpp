@@ -126,9 +126,9 @@ int Run(const Options& options) {
         };
         Driver driver(engine, frame);
         driver.SetCapture([&host] { return host.CaptureScreen(); });
-        auto globe = [&]() -> globe::GloboController* {
+        auto globe = [&]() -> draw::globe::GloboController* {
             for (const auto& o : engine.CurrentScene().Objects())
-                if (auto* c = o->GetComponent<globe::GloboController>()) return c;
+                if (auto* c = o->GetComponent<draw::globe::GloboController>()) return c;
             return nullptr;
         };
         // Runs simulated time with nothing drawn.
@@ -160,7 +160,7 @@ int Run(const Options& options) {
             results.push_back(std::move(f));
         };
         auto keepTurning = [&] {
-            if (globe::GloboController* g = globe(); g && !g->girar) must(driver.Press("GirarGlobo"));
+            if (draw::globe::GloboController* g = globe(); g && !g->girar) must(driver.Press("GirarGlobo"));
         };
 
         measure("Menu", nullptr);

@@ -98,8 +98,8 @@ Celebracao& MontarCelebracao(Scene& scene, Rect area, const std::vector<Color>& 
     auto& festa = dono.AddComponent<Celebracao>();
     festa.Area = area;
     for (int i = 0; i < quantos; ++i) {
-        const Color cor = cores.empty() ? theme::kAccent : cores[static_cast<std::size_t>(i) % cores.size()];
-        GameObject& peca = ui::Image(scene, "Confete" + std::to_string(i + 1), nullptr,
+        const Color cor = cores.empty() ? screens::theme::kAccent : cores[static_cast<std::size_t>(i) % cores.size()];
+        GameObject& peca = screens::ui::Image(scene, "Confete" + std::to_string(i + 1), nullptr,
                                      {area.x, area.y, kLadoConfete, kLadoConfete * 1.4f}, cor,
                                      i % 3 ? WidgetShape::Rectangle : WidgetShape::Circle);
         peca.SetActive(false);

@@ -10,7 +10,7 @@
 #include "screens/Ui.h"
 #include "wheeling/Fechamentos.h"
 
-namespace varenda {
+namespace varenda::screens {
 namespace {
 
 using wheeling::Fechamentos;
@@ -34,8 +34,8 @@ Aparencia AparenciaDe(core::Chave chave) {
 
 GameObject& Seta(Scene& scene, std::string name, GameObject* parent, Rect rect, const char* caption,
                  std::function<void()> onClick) {
-    GameObject& b = ui::Button(scene, std::move(name), parent, rect, caption, std::move(onClick), theme::kNeutralButton,
-                               std::nullopt, theme::kHeadingSize);
+    GameObject& b = screens::ui::Button(scene, std::move(name), parent, rect, caption, std::move(onClick), screens::theme::kNeutralButton,
+                               std::nullopt, screens::theme::kHeadingSize);
     b.GetWidget().shape = WidgetShape::Circle;
     return b;
 }
@@ -47,7 +47,7 @@ void ConstruirTabuleiro(Scene& scene, Fechamentos& fechamento, GameObject& escol
     const Aparencia a = AparenciaDe(jogo.chave);
     Fechamentos::Tabuleiro& t = fechamento.Tabuleiros[static_cast<std::size_t>(indice)];
     t.jogo = jogo.chave;
-    t.painel = &ui::Panel(scene, std::string("Cartela") + a.nome, &escolha, onde, theme::kSurface);
+    t.painel = &screens::ui::Panel(scene, std::string("Cartela") + a.nome, &escolha, onde, screens::theme::kSurface);
     const int quantidade = m.MaiorNumero - m.MenorNumero + 1;
     const int colunas = quantidade <= 25 ? 5 : quantidade <= 31 ? 7 : 10;
     const int linhas = (quantidade + colunas - 1) / colunas;
@@ -56,20 +56,20 @@ void ConstruirTabuleiro(Scene& scene, Fechamentos& fechamento, GameObject& escol
     const float largura = (onde.w - 2 * interno - (colunas - 1) * folga) / colunas;
     const float altura = std::min(88.0f, (onde.h - 2 * interno - (linhas - 1) * folga) / linhas);
     const float topo = (onde.h - linhas * altura - (linhas - 1) * folga) / 2;
-    const float fonte = std::min(theme::kButtonSize, std::round(altura * 0.5f));
+    const float fonte = std::min(screens::theme::kButtonSize, std::round(altura * 0.5f));
     for (int i = 0; i < quantidade; ++i) {
         const int numero = m.MenorNumero + i;
         const Rect r{interno + (i % colunas) * (largura + folga), topo + (i / colunas) * (altura + folga), largura, altura};
-        GameObject& tecla = ui::Button(scene, std::string("Tecla") + a.nome + "[" + std::to_string(numero) + "]",
+        GameObject& tecla = screens::ui::Button(scene, std::string("Tecla") + a.nome + "[" + std::to_string(numero) + "]",
                                        t.painel, r, core::DoisDigitos(numero),
                                        [&fechamento, numero] { fechamento.MarcarNumero(numero); }, Color::White(),
-                                       theme::kDarkText, fonte);
+                                       screens::theme::kDarkText, fonte);
         t.teclas.push_back(&tecla);
     }
 }
 
 void ConstruirEscolha(Scene& scene, Fechamentos& f) {
-    GameObject& escolha = ui::Panel(scene, "Escolha", nullptr, Vista(scene), Color::Clear(), WidgetShape::Rectangle);
+    GameObject& escolha = screens::ui::Panel(scene, "Escolha", nullptr, Vista(scene), Color::Clear(), WidgetShape::Rectangle);
     f.Escolha = &escolha;
     const auto jogos = fechamento::JogosFechamento();
     const int n = static_cast<int>(jogos.size());
@@ -78,65 +78,65 @@ void ConstruirEscolha(Scene& scene, Fechamentos& f) {
     for (int i = 0; i < n; ++i) {
         const Aparencia a = AparenciaDe(jogos[static_cast<std::size_t>(i)].chave);
         f.Cores.push_back(a.cor);
-        f.Tintas.push_back(theme::InkOn(a.cor));
+        f.Tintas.push_back(screens::theme::InkOn(a.cor));
         ConstruirTabuleiro(scene, f, escolha, jogos[static_cast<std::size_t>(i)], i, {kMargem, 110, kLargura, 560});
         f.Tabuleiros[static_cast<std::size_t>(i)].botao =
-            &ui::Button(scene, std::string("Escolher") + a.nome, &escolha, {kMargem + i * (chip + 10), 10, chip, ui::kTouchSize},
-                        a.titulo, [&f, i] { f.EscolherJogo(i); }, theme::kNeutralButton, std::nullopt, 28);
+            &screens::ui::Button(scene, std::string("Escolher") + a.nome, &escolha, {kMargem + i * (chip + 10), 10, chip, screens::ui::kTouchSize},
+                        a.titulo, [&f, i] { f.EscolherJogo(i); }, screens::theme::kNeutralButton, std::nullopt, 28);
     }
-    f.CorNeutra = theme::kNeutralButton;
-    f.TintaNeutra = theme::InkOn(theme::kNeutralButton);
+    f.CorNeutra = screens::theme::kNeutralButton;
+    f.TintaNeutra = screens::theme::InkOn(screens::theme::kNeutralButton);
     f.CorTecla = Color::White();
-    f.TintaTecla = theme::kDarkText;
+    f.TintaTecla = screens::theme::kDarkText;
 
-    f.MarcadosTx = &ui::Label(scene, "MarcadosTx", &escolha, {kMargem + 8, 680, 480, ui::kTouchSize}, "", theme::kBodySize,
-                              theme::kText, TextAlign::Left);
-    ui::Button(scene, "Limpar", &escolha, {kCanvasWidth - kMargem - 180, 680, 180, ui::kTouchSize}, "Limpar",
-               [&f] { f.Limpar(); }, theme::kNeutralButton);
+    f.MarcadosTx = &screens::ui::Label(scene, "MarcadosTx", &escolha, {kMargem + 8, 680, 480, screens::ui::kTouchSize}, "", screens::theme::kBodySize,
+                              screens::theme::kText, TextAlign::Left);
+    screens::ui::Button(scene, "Limpar", &escolha, {kCanvasWidth - kMargem - 180, 680, 180, screens::ui::kTouchSize}, "Limpar",
+               [&f] { f.Limpar(); }, screens::theme::kNeutralButton);
 
-    GameObject& cartao = ui::Panel(scene, "CartaoGarantia", &escolha, {kMargem, 780, kLargura, 124}, theme::kSurface);
-    const float lado = ui::kTouchSize;
+    GameObject& cartao = screens::ui::Panel(scene, "CartaoGarantia", &escolha, {kMargem, 780, kLargura, 124}, screens::theme::kSurface);
+    const float lado = screens::ui::kTouchSize;
     Seta(scene, "GarantiaAnterior", &cartao, {12, (124 - lado) / 2, lado, lado}, "<", [&f] { f.GarantiaAnterior(); });
     Seta(scene, "GarantiaSeguinte", &cartao, {kLargura - 12 - lado, (124 - lado) / 2, lado, lado}, ">",
          [&f] { f.GarantiaSeguinte(); });
-    f.GarantiaTx = &ui::Label(scene, "GarantiaTx", &cartao, {12 + lado + 10, 0, kLargura - 2 * (12 + lado + 10), 124}, "",
-                              theme::kBodySize, theme::kAccent);
-    f.EstimativaTx = &ui::Label(scene, "EstimativaTx", &escolha, {kMargem, 910, kLargura, 64}, "", theme::kSmallSize,
-                                theme::kText);
+    f.GarantiaTx = &screens::ui::Label(scene, "GarantiaTx", &cartao, {12 + lado + 10, 0, kLargura - 2 * (12 + lado + 10), 124}, "",
+                              screens::theme::kBodySize, screens::theme::kAccent);
+    f.EstimativaTx = &screens::ui::Label(scene, "EstimativaTx", &escolha, {kMargem, 910, kLargura, 64}, "", screens::theme::kSmallSize,
+                                screens::theme::kText);
 
-    f.BtnCalcular = &ui::Button(scene, "Calcular", &escolha, {160, 986, 400, 110}, "Calcular", [&f] { f.Calcular(); },
-                                theme::kAccent, std::nullopt, theme::kHeadingSize);
-    f.Progresso = &ui::Panel(scene, "Progresso", &escolha, {kMargem, 986, 500, 110}, theme::kSurface);
+    f.BtnCalcular = &screens::ui::Button(scene, "Calcular", &escolha, {160, 986, 400, 110}, "Calcular", [&f] { f.Calcular(); },
+                                screens::theme::kAccent, std::nullopt, screens::theme::kHeadingSize);
+    f.Progresso = &screens::ui::Panel(scene, "Progresso", &escolha, {kMargem, 986, 500, 110}, screens::theme::kSurface);
     f.larguraBarra = 500 - 24;
-    ui::Image(scene, "TrilhoProgresso", f.Progresso, {12, 14, f.larguraBarra, 30}, theme::kSurfaceRaised,
+    screens::ui::Image(scene, "TrilhoProgresso", f.Progresso, {12, 14, f.larguraBarra, 30}, screens::theme::kSurfaceRaised,
               WidgetShape::Rounded);
-    f.BarraProgresso = &ui::Image(scene, "BarraProgresso", f.Progresso, {12, 14, 0, 30}, theme::kAccent, WidgetShape::Rounded);
-    f.ProgressoTx = &ui::Label(scene, "ProgressoTx", f.Progresso, {12, 52, f.larguraBarra, 50}, "", theme::kSmallSize,
-                               theme::kText, TextAlign::Left);
-    f.BtnCancelar = &ui::Button(scene, "Cancelar", &escolha, {kCanvasWidth - kMargem - 184, 986, 184, 110}, "Cancelar",
-                                [&f] { f.Cancelar(); }, theme::kDanger);
+    f.BarraProgresso = &screens::ui::Image(scene, "BarraProgresso", f.Progresso, {12, 14, 0, 30}, screens::theme::kAccent, WidgetShape::Rounded);
+    f.ProgressoTx = &screens::ui::Label(scene, "ProgressoTx", f.Progresso, {12, 52, f.larguraBarra, 50}, "", screens::theme::kSmallSize,
+                               screens::theme::kText, TextAlign::Left);
+    f.BtnCancelar = &screens::ui::Button(scene, "Cancelar", &escolha, {kCanvasWidth - kMargem - 184, 986, 184, 110}, "Cancelar",
+                                [&f] { f.Cancelar(); }, screens::theme::kDanger);
     f.Progresso->SetActive(false);
     f.BtnCancelar->SetActive(false);
 }
 
 void ConstruirResultado(Scene& scene, Fechamentos& f) {
     // Opaque: the tickets take the place of the board, whatever is still drawn beneath.
-    GameObject& resultado = ui::Panel(scene, "Resultado", nullptr, Vista(scene), theme::kBackground, WidgetShape::Rectangle);
+    GameObject& resultado = screens::ui::Panel(scene, "Resultado", nullptr, Vista(scene), screens::theme::kBackground, WidgetShape::Rectangle);
     f.Resultado = &resultado;
-    f.ResumoTx = &ui::Label(scene, "ResumoTx", &resultado, {kMargem, 6, kLargura, 60}, "", theme::kHeadingSize, theme::kAccent);
+    f.ResumoTx = &screens::ui::Label(scene, "ResumoTx", &resultado, {kMargem, 6, kLargura, 60}, "", screens::theme::kHeadingSize, screens::theme::kAccent);
     f.GarantiaResultadoTx =
-        &ui::Label(scene, "GarantiaResultadoTx", &resultado, {kMargem, 66, kLargura, 44}, "", theme::kSmallSize + 2);
-    f.ConferenciaTx = &ui::Label(scene, "ConferenciaTx", &resultado, {kMargem + 20, 110, kLargura - 40, 68}, "",
-                                 theme::kSmallSize, theme::kTextMuted);
+        &screens::ui::Label(scene, "GarantiaResultadoTx", &resultado, {kMargem, 66, kLargura, 44}, "", screens::theme::kSmallSize + 2);
+    f.ConferenciaTx = &screens::ui::Label(scene, "ConferenciaTx", &resultado, {kMargem + 20, 110, kLargura - 40, 68}, "",
+                                 screens::theme::kSmallSize, screens::theme::kTextMuted);
 
     constexpr float kTopo = 182, kAltura = 70, kFolga = 6, kIndice = 56;
     for (int r = 0; r < Fechamentos::kLinhasPorPagina; ++r) {
         Fechamentos::Linha linha;
         const std::string nome = std::to_string(r + 1);
-        linha.linha = &ui::Panel(scene, "Bilhete" + nome, &resultado, {kMargem, kTopo + r * (kAltura + kFolga), kLargura, kAltura},
-                                 theme::kSurface);
-        linha.indice = &ui::Label(scene, "BilheteIndice" + nome, linha.linha, {0, 0, kIndice, kAltura}, "",
-                                  theme::kSmallSize, theme::kTextMuted);
+        linha.linha = &screens::ui::Panel(scene, "Bilhete" + nome, &resultado, {kMargem, kTopo + r * (kAltura + kFolga), kLargura, kAltura},
+                                 screens::theme::kSurface);
+        linha.indice = &screens::ui::Label(scene, "BilheteIndice" + nome, linha.linha, {0, 0, kIndice, kAltura}, "",
+                                  screens::theme::kSmallSize, screens::theme::kTextMuted);
         f.Linhas.push_back(linha);
     }
     // The balls are laid out for the game chosen when the tickets are shown; every game's row is
@@ -145,17 +145,17 @@ void ConstruirResultado(Scene& scene, Fechamentos& f) {
         for (int j = 0; j < Fechamentos::kMaximoPorBilhete; ++j) {
             const std::string nome = linha.linha->Name() + "Bola" + std::to_string(j + 1);
             linha.bolas[static_cast<std::size_t>(j)] =
-                &ui::Image(scene, nome, linha.linha, {0, 0, 10, 10}, theme::kMegaSena, WidgetShape::Circle);
+                &screens::ui::Image(scene, nome, linha.linha, {0, 0, 10, 10}, screens::theme::kMegaSena, WidgetShape::Circle);
             linha.numeros[static_cast<std::size_t>(j)] =
-                &ui::Label(scene, nome + "Numero", linha.bolas[static_cast<std::size_t>(j)], {0, 0, 10, 10}, "",
-                           theme::kSmallSize, theme::kText);
+                &screens::ui::Label(scene, nome + "Numero", linha.bolas[static_cast<std::size_t>(j)], {0, 0, 10, 10}, "",
+                           screens::theme::kSmallSize, screens::theme::kText);
         }
     f.ArrumarBolas = [&f](int porBilhete) {
         constexpr float kArea = kLargura - kIndice - 8;
         // Fifteen balls to a ticket still leave each room for two digits at the small size.
         const float bola = std::min(62.0f, std::floor((kArea - (porBilhete - 1) * 2) / porBilhete));
         const float folga = porBilhete > 1 ? (kArea - porBilhete * bola) / (porBilhete + 1) : 0;
-        const float fonte = bola >= 56 ? theme::kBodySize : theme::kSmallSize;
+        const float fonte = bola >= 56 ? screens::theme::kBodySize : screens::theme::kSmallSize;
         for (Fechamentos::Linha& linha : f.Linhas)
             for (int j = 0; j < Fechamentos::kMaximoPorBilhete; ++j) {
                 const Rect r{kIndice + folga + j * (bola + folga), (kAltura - bola) / 2, bola, bola};
@@ -166,41 +166,41 @@ void ConstruirResultado(Scene& scene, Fechamentos& f) {
             }
     };
 
-    const float lado = ui::kTouchSize;
+    const float lado = screens::ui::kTouchSize;
     const float topoPagina = kTopo + Fechamentos::kLinhasPorPagina * (kAltura + kFolga) + 4;
     f.BtnPaginaAnterior = &Seta(scene, "PaginaAnterior", &resultado, {kMargem, topoPagina, lado, lado}, "<",
                                 [&f] { f.PaginaAnterior(); });
-    f.PaginaTx = &ui::Label(scene, "PaginaTx", &resultado, {kMargem + lado + 10, topoPagina, kLargura - 2 * (lado + 10), lado},
-                            "", theme::kBodySize);
+    f.PaginaTx = &screens::ui::Label(scene, "PaginaTx", &resultado, {kMargem + lado + 10, topoPagina, kLargura - 2 * (lado + 10), lado},
+                            "", screens::theme::kBodySize);
     f.BtnPaginaSeguinte = &Seta(scene, "PaginaSeguinte", &resultado, {kCanvasWidth - kMargem - lado, topoPagina, lado, lado},
                                 ">", [&f] { f.PaginaSeguinte(); });
 
     const float topoMes = topoPagina + lado + 8;
-    f.Mes = &ui::Panel(scene, "Mes", &resultado, {kMargem, topoMes, kLargura, lado}, theme::kSurface);
+    f.Mes = &screens::ui::Panel(scene, "Mes", &resultado, {kMargem, topoMes, kLargura, lado}, screens::theme::kSurface);
     Seta(scene, "MesAnterior", f.Mes, {0, 0, lado, lado}, "<", [&f] { f.MesAnterior(); });
-    f.MesTx = &ui::Label(scene, "MesTx", f.Mes, {lado + 10, 0, kLargura - 2 * (lado + 10), lado}, "", theme::kBodySize);
+    f.MesTx = &screens::ui::Label(scene, "MesTx", f.Mes, {lado + 10, 0, kLargura - 2 * (lado + 10), lado}, "", screens::theme::kBodySize);
     Seta(scene, "MesSeguinte", f.Mes, {kLargura - lado, 0, lado, lado}, ">", [&f] { f.MesSeguinte(); });
     f.Mes->SetActive(false);
 
-    f.AvisoTx = &ui::Label(scene, "AvisoTx", &resultado, {kMargem, topoMes + lado + 6, kLargura, 48}, "", theme::kBodySize,
-                           theme::kAccent);
+    f.AvisoTx = &screens::ui::Label(scene, "AvisoTx", &resultado, {kMargem, topoMes + lado + 6, kLargura, 48}, "", screens::theme::kBodySize,
+                           screens::theme::kAccent);
     const float topoBotoes = Vista(scene).h - 16 - 100;
-    f.BtnSalvar = &ui::Button(scene, "Salvar", &resultado, {kMargem, topoBotoes, 340, 100}, "Salvar bilhetes",
-                              [&f] { f.Salvar(); }, theme::kMegaSena);
+    f.BtnSalvar = &screens::ui::Button(scene, "Salvar", &resultado, {kMargem, topoBotoes, 340, 100}, "Salvar bilhetes",
+                              [&f] { f.Salvar(); }, screens::theme::kMegaSena);
     // Once saved, the tickets can be seen where they were kept, where that screen is in the build.
-    f.BtnMeusBilhetes = &ui::Button(scene, "MeusBilhetes", &resultado, {kMargem, topoBotoes, 340, 100}, "Ver bilhetes",
-                                    [&f] { f.MeusBilhetes(); }, theme::kMegaSena);
+    f.BtnMeusBilhetes = &screens::ui::Button(scene, "MeusBilhetes", &resultado, {kMargem, topoBotoes, 340, 100}, "Ver bilhetes",
+                                    [&f] { f.MeusBilhetes(); }, screens::theme::kMegaSena);
     f.BtnMeusBilhetes->SetActive(false);
-    ui::Button(scene, "NovoFechamento", &resultado, {kCanvasWidth - kMargem - 340, topoBotoes, 340, 100}, "Novo fechamento",
-               [&f] { f.NovoFechamento(); }, theme::kNeutralButton, std::nullopt, theme::kBodySize);
+    screens::ui::Button(scene, "NovoFechamento", &resultado, {kCanvasWidth - kMargem - 340, topoBotoes, 340, 100}, "Novo fechamento",
+               [&f] { f.NovoFechamento(); }, screens::theme::kNeutralButton, std::nullopt, screens::theme::kBodySize);
     resultado.SetActive(false);
 }
 
 void BuildFechamentos(Scene& scene) {
-    ui::Background(scene);
-    ui::TitleBar(scene, "Fechamentos", theme::kSurfaceRaised);
-    ui::BackButton(scene);
-    ui::ShareButton(scene);
+    screens::ui::Background(scene);
+    screens::ui::TitleBar(scene, "Fechamentos", screens::theme::kSurfaceRaised);
+    screens::ui::BackButton(scene);
+    screens::ui::ShareButton(scene);
     auto& f = scene.Create("Fechamentos").AddComponent<Fechamentos>();
     ConstruirEscolha(scene, f);
     ConstruirResultado(scene, f);
@@ -210,4 +210,4 @@ void BuildFechamentos(Scene& scene) {
 
 VARENDA_SCREEN("Fechamentos", BuildFechamentos);
 
-}  // namespace varenda
+}  // namespace varenda::screens

@@ -12,7 +12,7 @@
 #include "screens/Theme.h"
 #include "screens/Ui.h"
 
-namespace varenda {
+namespace varenda::screens {
 namespace {
 
 /// Half the floor's side (unit: meter).
@@ -52,8 +52,8 @@ public:
 
 void BuildJogoDaBola(Scene& scene) {
     // The title bar over the top of the view: the game's name and the way back.
-    ui::TitleBar(scene, "Jogo da Bola", theme::kMegaSena);
-    ui::BackButton(scene);
+    screens::ui::TitleBar(scene, "Jogo da Bola", screens::theme::kMegaSena);
+    screens::ui::BackButton(scene);
     scene.Create("VoltarAoMenu").AddComponent<VoltarAoMenu>();
 
     Solid(scene, "Ground", {0, -0.5f, 0}, {kHalfFloor, 0.5f, kHalfFloor}, Color::Hex(0x3E5F8A));
@@ -71,7 +71,7 @@ void BuildJogoDaBola(Scene& scene) {
         p.transform.localPosition = places[i];
         p.transform.localRotation = Quat::Euler(45, 0, 45);
         physics::AddTrigger(p, {0.35f, 0.35f, 0.35f});
-        p.render = RenderDesc{MeshKind::Box, {0.5f, 0.5f, 0.5f}, theme::kAccent, {}, Color::Black()};
+        p.render = RenderDesc{MeshKind::Box, {0.5f, 0.5f, 0.5f}, screens::theme::kAccent, {}, Color::Black()};
         p.AddComponent<Giro>();
     }
     // A resting square: a trigger volume that is no pick-up.
@@ -106,4 +106,4 @@ void BuildJogoDaBola(Scene& scene) {
 
 VARENDA_SCREEN("JogoDaBola", BuildJogoDaBola);
 
-}  // namespace varenda
+}  // namespace varenda::screens

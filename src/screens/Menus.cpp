@@ -21,7 +21,7 @@
 #include "platform/ScreenRegistry.h"
 #include "screens/Ui.h"
 
-namespace varenda {
+namespace varenda::screens {
 namespace {
 
 using core::MenuManager;
@@ -65,7 +65,7 @@ void AddDecorativeBall(Scene& scene, Rect area) {
     scene.camera.background = Color::Clear();  // the screen's background shows around the ball
     scene.camera.viewport = area;
     GameObject& ball = scene.Create("BolaDecorativa");
-    ball.render = RenderDesc{MeshKind::Sphere, {1.2f, 1.2f, 1.2f}, Color::Hex(0xF7F4EA), "7", theme::kMegaSena};
+    ball.render = RenderDesc{MeshKind::Sphere, {1.2f, 1.2f, 1.2f}, Color::Hex(0xF7F4EA), "7", screens::theme::kMegaSena};
     ball.transform.localRotation = Quat::Euler(-8, 0, 0);
     ball.AddComponent<GiroDecorativo>();
 }
@@ -81,7 +81,7 @@ void AddButtons(Scene& scene, MenuManager& menu, const std::vector<Entry>& entri
     float y = top;
     for (const Entry& e : entries) {
         auto op = e.operation;
-        ui::Button(scene, e.name, nullptr, {60, y, kCanvasWidth - 120, height}, e.caption, [&menu, op] { (menu.*op)(); },
+        screens::ui::Button(scene, e.name, nullptr, {60, y, kCanvasWidth - 120, height}, e.caption, [&menu, op] { (menu.*op)(); },
                    e.color);
         y += height + gap;
     }
@@ -89,15 +89,15 @@ void AddButtons(Scene& scene, MenuManager& menu, const std::vector<Entry>& entri
 
 // The footer sits just above the bottom band that the menus keep free for their banner.
 void AddFooter(Scene& scene) {
-    ui::Label(scene, "Rodape", nullptr, {0, scene.CanvasHeight() - kBannerHeight - 48, kCanvasWidth, 40},
-              "Jogue com responsabilidade. Boa sorte!", theme::kSmallSize, theme::kTextMuted);
+    screens::ui::Label(scene, "Rodape", nullptr, {0, scene.CanvasHeight() - kBannerHeight - 48, kCanvasWidth, 40},
+              "Jogue com responsabilidade. Boa sorte!", screens::theme::kSmallSize, screens::theme::kTextMuted);
 }
 
 /// The menus' background: the plain colour, and over it faint lottery balls drifting slowly
 /// sideways.
 void AddMenuBackground(Scene& scene) {
-    ui::Background(scene);
-    GameObject& balls = ui::Image(scene, "FundoBolas", nullptr, scene.CanvasArea(), {1, 1, 1, 0.06f});
+    screens::ui::Background(scene);
+    GameObject& balls = screens::ui::Image(scene, "FundoBolas", nullptr, scene.CanvasArea(), {1, 1, 1, 0.06f});
     Widget& w = balls.GetWidget();
     w.layer = WidgetLayer::Backdrop;
     w.picture = kBallsPattern;
@@ -111,26 +111,26 @@ void AddMenuBackground(Scene& scene) {
 void AddHelp(Scene& scene) {
     GameObject& holder = scene.Create("HelpMenu");
     auto& help = holder.AddComponent<extras::HelpMenu>();
-    ui::TitleBarButton(scene, "MenuHelp", nullptr, ui::Corner::Right, "?", [&help] { help.MenuHelp(); });
+    screens::ui::TitleBarButton(scene, "MenuHelp", nullptr, screens::ui::Corner::Right, "?", [&help] { help.MenuHelp(); });
 
-    GameObject& scrim = ui::ModalPanel(scene, "menuHelp");
-    GameObject& card = ui::Panel(scene, "AjudaCartao", &scrim, {50, 200 + ui::ExtraHeight(scene) / 2, 620, 890},
-                                 theme::kSurfaceRaised);
-    ui::Label(scene, "AjudaTitulo", &card, {0, 24, 620, 70}, "Ajuda", theme::kHeadingSize, theme::kAccent);
-    ui::Label(scene, "AjudaTexto", &card, {40, 100, 540, 230},
+    GameObject& scrim = screens::ui::ModalPanel(scene, "menuHelp");
+    GameObject& card = screens::ui::Panel(scene, "AjudaCartao", &scrim, {50, 200 + screens::ui::ExtraHeight(scene) / 2, 620, 890},
+                                 screens::theme::kSurfaceRaised);
+    screens::ui::Label(scene, "AjudaTitulo", &card, {0, 24, 620, 70}, "Ajuda", screens::theme::kHeadingSize, screens::theme::kAccent);
+    screens::ui::Label(scene, "AjudaTexto", &card, {40, 100, 540, 230},
               "Gire o Globo da Sorte e solte as bolas, ou deixe o Sorteio Automático escolher por você. "
               "Seus últimos jogos ficam salvos no aparelho e podem ser conferidos com os resultados oficiais.",
-              theme::kBodySize, theme::kText);
-    help.versionTx = &ui::Label(scene, "versionTx", &card, {0, 340, 620, 44}, "", theme::kSmallSize, theme::kTextMuted);
-    ui::Button(scene, "RateUs", &card, {60, 410, 500, 96}, "Avalie o Varenda", [&help] { help.RateUs(); },
-               theme::kMegaSena);
-    ui::Button(scene, "Facebook", &card, {60, 526, 500, 96}, "Facebook", [&help] { help.Facebook(); },
+              screens::theme::kBodySize, screens::theme::kText);
+    help.versionTx = &screens::ui::Label(scene, "versionTx", &card, {0, 340, 620, 44}, "", screens::theme::kSmallSize, screens::theme::kTextMuted);
+    screens::ui::Button(scene, "RateUs", &card, {60, 410, 500, 96}, "Avalie o Varenda", [&help] { help.RateUs(); },
+               screens::theme::kMegaSena);
+    screens::ui::Button(scene, "Facebook", &card, {60, 526, 500, 96}, "Facebook", [&help] { help.Facebook(); },
                Color::Hex(0x1877F2));
-    ui::Button(scene, "Instagran", &card, {60, 642, 500, 96}, "Instagram", [&help] { help.Instagran(); },
-               theme::kLotoFacil);
-    ui::Button(scene, "MenuHelpClose", &card, {160, 774, 300, ui::kTouchSize}, "Fechar",
+    screens::ui::Button(scene, "Instagran", &card, {60, 642, 500, 96}, "Instagram", [&help] { help.Instagran(); },
+               screens::theme::kLotoFacil);
+    screens::ui::Button(scene, "MenuHelpClose", &card, {160, 774, 300, screens::ui::kTouchSize}, "Fechar",
                [&help] { help.MenuHelpClose(); },
-               theme::kNeutralButton);
+               screens::theme::kNeutralButton);
     help.menuHelp = &scrim;
 }
 
@@ -139,29 +139,29 @@ void AddHelp(Scene& scene) {
 extras::EasterEgg& AddLogo(Scene& scene) {
     GameObject& holder = scene.Create("EasterEgg");
     auto& egg = holder.AddComponent<extras::EasterEgg>();
-    const float down = ui::ExtraHeight(scene) * kHeadShare;
-    GameObject& tap = ui::Button(scene, "EasterEggBtn", nullptr, {160, 182 + down, 400, 96}, "",
+    const float down = screens::ui::ExtraHeight(scene) * kHeadShare;
+    GameObject& tap = screens::ui::Button(scene, "EasterEggBtn", nullptr, {160, 182 + down, 400, 96}, "",
                                  [&egg] { egg.EasterEggBtn(); }, Color::Clear());
-    egg.LogoVarenda = &ui::Label(scene, "LogoVarenda", &tap, {-160, 0, kCanvasWidth, 96}, "Varenda", 84);
+    egg.LogoVarenda = &screens::ui::Label(scene, "LogoVarenda", &tap, {-160, 0, kCanvasWidth, 96}, "Varenda", 84);
     return egg;
 }
 
 void AddHiddenMessage(Scene& scene, extras::EasterEgg& egg) {
-    GameObject& scrim = ui::ModalPanel(scene, "EasterEggMsg");
+    GameObject& scrim = screens::ui::ModalPanel(scene, "EasterEggMsg");
     const bool miniGame = ScreenRegistry::Find("JogoDaBola") != nullptr;
     const float height = miniGame ? 560 : 460;
-    GameObject& card = ui::Panel(scene, "EasterEggCartao", &scrim, {60, 380 + ui::ExtraHeight(scene) / 2, 600, height},
-                                 theme::kSurfaceRaised);
-    ui::Label(scene, "EasterEggTitulo", &card, {0, 30, 600, 70}, "Você achou!", theme::kHeadingSize, theme::kAccent);
-    ui::Label(scene, "EasterEggTexto", &card, {40, 110, 520, 200},
+    GameObject& card = screens::ui::Panel(scene, "EasterEggCartao", &scrim, {60, 380 + screens::ui::ExtraHeight(scene) / 2, 600, height},
+                                 screens::theme::kSurfaceRaised);
+    screens::ui::Label(scene, "EasterEggTitulo", &card, {0, 30, 600, 70}, "Você achou!", screens::theme::kHeadingSize, screens::theme::kAccent);
+    screens::ui::Label(scene, "EasterEggTexto", &card, {40, 110, 520, 200},
               "Seis toques no nome e a sorte sorriu: esta é a mensagem secreta do Varenda. Boa sorte nos seus jogos!",
-              theme::kBodySize);
+              screens::theme::kBodySize);
     Engine& engine = scene.GetEngine();
     if (miniGame)
-        ui::Button(scene, "JogoDaBola", &card, {40, 336, 520, ui::kTouchSize}, "Jogar a bolinha",
-                   [&engine] { engine.LoadScene("JogoDaBola"); }, theme::kMegaSena);
-    ui::Button(scene, "OkEasterEggBtn", &card, {150, height - 114, 300, ui::kTouchSize}, "OK",
-               [&egg] { egg.OkEasterEggBtn(); }, theme::kNeutralButton);
+        screens::ui::Button(scene, "JogoDaBola", &card, {40, 336, 520, screens::ui::kTouchSize}, "Jogar a bolinha",
+                   [&engine] { engine.LoadScene("JogoDaBola"); }, screens::theme::kMegaSena);
+    screens::ui::Button(scene, "OkEasterEggBtn", &card, {150, height - 114, 300, screens::ui::kTouchSize}, "OK",
+               [&egg] { egg.OkEasterEggBtn(); }, screens::theme::kNeutralButton);
     egg.EasterEggMsg = &scrim;
 }
 
@@ -170,37 +170,37 @@ void BuildMenu(Scene& scene) {
     MenuManager& menu = AddManager(scene);
     // A taller screen moves the ball, the name and its subtitle down a little and gives the rest
     // to the buttons, taller and further apart, so the menu fills the screen to its footer.
-    const float extra = ui::ExtraHeight(scene);
+    const float extra = screens::ui::ExtraHeight(scene);
     const float down = extra * kHeadShare;
     AddDecorativeBall(scene, {280, 28 + down, 160, 160});
     extras::EasterEgg& egg = AddLogo(scene);
-    ui::Label(scene, "Subtitulo", nullptr, {0, 274 + down, kCanvasWidth, 44}, "Sorteios das Loterias",
-              theme::kBodySize, theme::kTextMuted);
+    screens::ui::Label(scene, "Subtitulo", nullptr, {0, 274 + down, kCanvasWidth, 44}, "Sorteios das Loterias",
+              screens::theme::kBodySize, screens::theme::kTextMuted);
     AddButtons(scene, menu,
                {
-                   {"GlobodaSorte", "Globo da Sorte", &MenuManager::GlobodaSorte, theme::kMegaSena},
-                   {"SorteioAutomatico", "Sorteio Automático", &MenuManager::SorteioAutomatico, theme::kQuina},
+                   {"GlobodaSorte", "Globo da Sorte", &MenuManager::GlobodaSorte, screens::theme::kMegaSena},
+                   {"SorteioAutomatico", "Sorteio Automático", &MenuManager::SorteioAutomatico, screens::theme::kQuina},
                    {"MegaSenaDesdobramento", "Desdobramento Mega-Sena", &MenuManager::MegaSenaDesdobramento,
-                    theme::kLotoFacil},
-                   {"Fechamentos", "Fechamentos", &MenuManager::Fechamentos, theme::kMegaSena},
-                   {"UltimosJogos", "Últimos Jogos", &MenuManager::UltimosJogos, theme::kLotoMania},
-                   {"Resultados", "Resultados Oficiais", &MenuManager::Resultados, theme::kDiadeSorte},
-                   {"MeusBilhetes", "Meus Bilhetes", &MenuManager::MeusBilhetes, theme::kGloboGenerico},
-                   {"EnviarMensagem", "Enviar Mensagem", &MenuManager::EnviarMensagem, theme::kNeutralButton},
+                    screens::theme::kLotoFacil},
+                   {"Fechamentos", "Fechamentos", &MenuManager::Fechamentos, screens::theme::kMegaSena},
+                   {"UltimosJogos", "Últimos Jogos", &MenuManager::UltimosJogos, screens::theme::kLotoMania},
+                   {"Resultados", "Resultados Oficiais", &MenuManager::Resultados, screens::theme::kDiadeSorte},
+                   {"MeusBilhetes", "Meus Bilhetes", &MenuManager::MeusBilhetes, screens::theme::kGloboGenerico},
+                   {"EnviarMensagem", "Enviar Mensagem", &MenuManager::EnviarMensagem, screens::theme::kNeutralButton},
                },
                334 + extra * 0.2f, 88 + extra * 0.06f, 8 + extra * 0.04f);
     AddFooter(scene);
     scene.Create("ADMOB3").AddComponent<ads::ADMOB3>();
     AddHelp(scene);
     AddHiddenMessage(scene, egg);
-    menu.MenuSair = &ui::Confirmation(scene, "MenuSair", "Deseja sair do aplicativo?", "SairSim", "Sair",
+    menu.MenuSair = &screens::ui::Confirmation(scene, "MenuSair", "Deseja sair do aplicativo?", "SairSim", "Sair",
                                       [&menu] { menu.SairSim(); }, "SairNao", "Ficar", [&menu] { menu.SairNao(); });
 }
 
 // The strip under a sub-menu's buttons where its decoration turns, in a 3D view of its own; on a
 // taller canvas it moves down with the buttons and takes the rest of the height to the footer.
 Rect DecorationArea(const Scene& scene) {
-    const float extra = ui::ExtraHeight(scene);
+    const float extra = screens::ui::ExtraHeight(scene);
     return {60, 996 + extra * kSubMenuShare, 600, 130 + extra * (1 - kSubMenuShare)};
 }
 
@@ -213,7 +213,7 @@ void DecorationView(Scene& scene, Vec3 cameraAt, float fovDegrees) {
     const Rect area = DecorationArea(scene);
     constexpr float kRadians = 3.14159265f / 180;
     scene.camera.fovDegrees =
-        2 * std::atan(std::tan(fovDegrees / 2 * kRadians) * area.h / (area.h - ui::ExtraHeight(scene) * (1 - kSubMenuShare))) /
+        2 * std::atan(std::tan(fovDegrees / 2 * kRadians) * area.h / (area.h - screens::ui::ExtraHeight(scene) * (1 - kSubMenuShare))) /
         kRadians;
     scene.camera.background = Color::Clear();
     scene.camera.viewport = area;
@@ -224,7 +224,7 @@ void AddPlanetMegaSena(Scene& scene) {
     DecorationView(scene, {0, 0.7f, 4.0f}, 25);
     auto& planet = scene.Create("PlanetMegaSena").AddComponent<extras::PlanetMegaSena>();
     GameObject& globe = scene.Create("Planet");
-    globe.render = RenderDesc{MeshKind::Sphere, {1.3f, 1.3f, 1.3f}, theme::kMegaSena, "60", Color::White()};
+    globe.render = RenderDesc{MeshKind::Sphere, {1.3f, 1.3f, 1.3f}, screens::theme::kMegaSena, "60", Color::White()};
     planet.Planet = &globe;
 
     // The ring leans a little toward the viewer; the letters turn within it.
@@ -241,8 +241,8 @@ void AddPlanetMegaSena(Scene& scene) {
         const float radians = degrees * kPi / 180;
         letter.transform.localPosition = {kRadius * std::sin(radians), 0, kRadius * std::cos(radians)};
         letter.transform.localRotation = Quat::AngleAxis(degrees, {0, 1, 0});
-        letter.render = RenderDesc{MeshKind::Box, {0.4f, 0.4f, 0.05f}, theme::kText, std::string(1, word[i]),
-                                   theme::kMegaSena};
+        letter.render = RenderDesc{MeshKind::Box, {0.4f, 0.4f, 0.05f}, screens::theme::kText, std::string(1, word[i]),
+                                   screens::theme::kMegaSena};
     }
 }
 
@@ -256,7 +256,7 @@ void AddTumblingBallAndPinwheel(Scene& scene) {
     far.AddComponent<extras::BackGroundMovie>();
 
     GameObject& ball = scene.Create("BolaGirando");
-    ball.render = RenderDesc{MeshKind::Sphere, {1.3f, 1.3f, 1.3f}, Color::Hex(0xF7F4EA), "25", theme::kQuina};
+    ball.render = RenderDesc{MeshKind::Sphere, {1.3f, 1.3f, 1.3f}, Color::Hex(0xF7F4EA), "25", screens::theme::kQuina};
     ball.transform.localPosition = {-1.7f, 0, 0};
     ball.AddComponent<extras::Rotator>();
 
@@ -266,8 +266,8 @@ void AddTumblingBallAndPinwheel(Scene& scene) {
     stand.transform.localRotation = Quat::AngleAxis(90, {1, 0, 0});
     GameObject& hub = scene.Create("Helice", &stand);
     hub.AddComponent<extras::Helice>();
-    hub.render = RenderDesc{MeshKind::Sphere, {0.26f, 0.26f, 0.26f}, theme::kAccent, "", Color::White()};
-    const Color colors[] = {theme::kMegaSena, theme::kQuina, theme::kLotoFacil, theme::kLotoMania};
+    hub.render = RenderDesc{MeshKind::Sphere, {0.26f, 0.26f, 0.26f}, screens::theme::kAccent, "", Color::White()};
+    const Color colors[] = {screens::theme::kMegaSena, screens::theme::kQuina, screens::theme::kLotoFacil, screens::theme::kLotoMania};
     for (int i = 0; i < 4; ++i) {
         GameObject& blade = scene.Create("Pa" + std::to_string(i + 1), &hub);
         const float degrees = 90.0f * i;
@@ -304,11 +304,11 @@ void BuildSubMenu(Scene& scene, const char* title, const char* hint, const std::
                   void (*decoration)(Scene&)) {
     AddMenuBackground(scene);
     MenuManager& menu = AddManager(scene);
-    ui::TitleBar(scene, title, theme::kSurface);
-    ui::BackButton(scene);
-    ui::Label(scene, "Dica", nullptr, {40, 150, kCanvasWidth - 80, 60}, hint, theme::kBodySize, theme::kTextMuted);
+    screens::ui::TitleBar(scene, title, screens::theme::kSurface);
+    screens::ui::BackButton(scene);
+    screens::ui::Label(scene, "Dica", nullptr, {40, 150, kCanvasWidth - 80, 60}, hint, screens::theme::kBodySize, screens::theme::kTextMuted);
     // Five buttons: their share of a taller canvas is kSubMenuShare in all.
-    const float extra = ui::ExtraHeight(scene);
+    const float extra = screens::ui::ExtraHeight(scene);
     AddButtons(scene, menu, entries, 236 + extra * 0.1f, 116 + extra * 0.06f, 16 + extra * 0.04f);
     decoration(scene);
     AddFooter(scene);
@@ -325,7 +325,7 @@ void BuildGlobodaSorte(Scene& scene) {
                  AddPlanetMegaSena);
     // A standard banner at the bottom, requested as the screen opens.
     auto& anuncios = scene.Create("AdMobManager").AddComponent<ads::AdMobManager>(scene.GetEngine().GetSettings());
-    scene.Create("PedirBanner").AddComponent<ui::AoIniciar>([&anuncios] { anuncios.Banner(); });
+    scene.Create("PedirBanner").AddComponent<screens::ui::AoIniciar>([&anuncios] { anuncios.Banner(); });
 }
 
 void BuildSorteioAutomatico(Scene& scene) {
@@ -339,10 +339,10 @@ void BuildSorteioAutomatico(Scene& scene) {
                  AddTumblingBallAndPinwheel);
     // A banner, and a video the player may watch to support the app; it grants nothing.
     auto& admob = scene.Create("Admob").AddComponent<ads::Admob>();
-    ui::Button(scene, "ShowRewardBasedVideo", nullptr,
-               {60, 898 + ui::ExtraHeight(scene) * kSubMenuShare, kCanvasWidth - 120, ui::kTouchSize},
+    screens::ui::Button(scene, "ShowRewardBasedVideo", nullptr,
+               {60, 898 + screens::ui::ExtraHeight(scene) * kSubMenuShare, kCanvasWidth - 120, screens::ui::kTouchSize},
                "▶  Apoie o Varenda: assista a um vídeo", [&admob] { admob.ShowRewardBasedVideo(); },
-               theme::kSurfaceRaised, theme::kText, theme::kSmallSize);
+               screens::theme::kSurfaceRaised, screens::theme::kText, screens::theme::kSmallSize);
 }
 
 }  // namespace
@@ -351,4 +351,4 @@ VARENDA_SCREEN("Menu", BuildMenu);
 VARENDA_SCREEN("GlobodaSorte", BuildGlobodaSorte);
 VARENDA_SCREEN("SorteioAutomatico", BuildSorteioAutomatico);
 
-}  // namespace varenda
+}  // namespace varenda::screens

@@ -15,7 +15,7 @@
 #include "results/ResultadosLobby.h"
 #include "screens/Ui.h"
 
-namespace varenda {
+namespace varenda::screens {
 namespace {
 
 using results::ResultadosJogosJson;
@@ -43,7 +43,7 @@ struct Cells {
     float fontSize;
     Color chip;
     WidgetShape shape = WidgetShape::Rounded;
-    Color text = theme::kText;
+    Color text = screens::theme::kText;
     /// Saved numbers: each cell has a hit mark, "Marca" + its label's name, a green fill with a
     /// check that the page shows when the number was drawn.
     bool marks = false;
@@ -52,10 +52,10 @@ struct Cells {
 /// The hit mark of one cell over `chip`: the check left of the number in a wide cell, under it
 /// in a narrow one (whose number then sits in the upper part).
 void HitMark(Scene& scene, GameObject& parent, const std::string& name, Rect chip) {
-    GameObject& mark = ui::Image(scene, "Marca" + name, &parent, chip, kHitMark, WidgetShape::Rounded);
+    GameObject& mark = screens::ui::Image(scene, "Marca" + name, &parent, chip, kHitMark, WidgetShape::Rounded);
     const bool wide = chip.w >= 56;
     const Rect check = wide ? Rect{0, 0, 22, chip.h} : Rect{0, chip.h - 26, chip.w, 24};
-    ui::Label(scene, "Visto" + name, &mark, check, "✓", theme::kSmallSize, theme::kText);
+    screens::ui::Label(scene, "Visto" + name, &mark, check, "✓", screens::theme::kSmallSize, screens::theme::kText);
     mark.SetActive(false);
 }
 
@@ -75,14 +75,14 @@ float NumberCells(Scene& scene, GameObject& parent, const std::string& prefix, i
         Rect chip = cells.shape == WidgetShape::Circle
                         ? Rect{x + (w - side) / 2 + 2, top + (cells.height - side) / 2 + 2, side - 4, side - 4}
                         : Rect{x + 2, top + 2, w - 4, cells.height - 4};
-        ui::Image(scene, "Casa" + name, &parent, chip, cells.chip, cells.shape);
+        screens::ui::Image(scene, "Casa" + name, &parent, chip, cells.chip, cells.shape);
         Rect label{x, top, w, cells.height};
         if (cells.marks) {
             HitMark(scene, parent, name, chip);
             // The number keeps clear of the check beside it.
             label = {x + 16, top, w - 16, cells.height};
         }
-        ui::Label(scene, name, &parent, label, initial, cells.fontSize, cells.text);
+        screens::ui::Label(scene, name, &parent, label, initial, cells.fontSize, cells.text);
     }
     return rows * cells.height;
 }
@@ -90,10 +90,10 @@ float NumberCells(Scene& scene, GameObject& parent, const std::string& prefix, i
 /// A card with a band in `color` holding `caption`; its height is set once its content is known.
 GameObject& Card(Scene& scene, GameObject* parent, const std::string& id, float y, const std::string& caption,
                  Color color) {
-    GameObject& card = ui::Panel(scene, "Bloco" + id, parent, {kMargin, y, kCardW, 0}, theme::kSurface);
-    GameObject& band = ui::Panel(scene, "Faixa" + id, &card, {0, 0, kCardW, kBandH}, color);
-    ui::Label(scene, "Legenda" + id, &band, {14, 0, kCardW - 28, kBandH}, caption, theme::kSmallSize,
-              theme::InkOn(color), TextAlign::Left);
+    GameObject& card = screens::ui::Panel(scene, "Bloco" + id, parent, {kMargin, y, kCardW, 0}, screens::theme::kSurface);
+    GameObject& band = screens::ui::Panel(scene, "Faixa" + id, &card, {0, 0, kCardW, kBandH}, color);
+    screens::ui::Label(scene, "Legenda" + id, &band, {14, 0, kCardW - 28, kBandH}, caption, screens::theme::kSmallSize,
+              screens::theme::InkOn(color), TextAlign::Left);
     return card;
 }
 
@@ -111,57 +111,57 @@ enum class MonthCard { Without, With };
 float DrawHeader(Scene& scene, const core::Modalidade& m, const std::string& title, Color color, int ballColumns,
                  MonthCard monthCard, std::function<void()> retry) {
     const bool month = monthCard == MonthCard::With;
-    ui::Background(scene);
-    ui::TitleBar(scene, title, color);
-    ui::BackButton(scene);
-    ui::ShareButton(scene);
+    screens::ui::Background(scene);
+    screens::ui::TitleBar(scene, title, color);
+    screens::ui::BackButton(scene);
+    screens::ui::ShareButton(scene);
 
     GameObject& card = Card(scene, nullptr, "Sorteio", 132, "Resultado oficial", color);
-    ui::Label(scene, "Jogo", &card, {kPad, kBandH + 4, kCardW - 2 * kPad, 36}, "", theme::kBodySize, theme::kText,
+    screens::ui::Label(scene, "Jogo", &card, {kPad, kBandH + 4, kCardW - 2 * kPad, 36}, "", screens::theme::kBodySize, screens::theme::kText,
               TextAlign::Left);
-    ui::Label(scene, "Concurso", &card, {kPad, kBandH + 40, kCardW / 2 - kPad, 32}, "Concurso: ", theme::kSmallSize,
-              theme::kTextMuted, TextAlign::Left);
-    ui::Label(scene, "DataConcurso", &card, {kCardW / 2, kBandH + 40, kCardW / 2 - kPad, 32}, "Data concurso: ",
-              theme::kSmallSize, theme::kTextMuted, TextAlign::Right);
+    screens::ui::Label(scene, "Concurso", &card, {kPad, kBandH + 40, kCardW / 2 - kPad, 32}, "Concurso: ", screens::theme::kSmallSize,
+              screens::theme::kTextMuted, TextAlign::Left);
+    screens::ui::Label(scene, "DataConcurso", &card, {kCardW / 2, kBandH + 40, kCardW / 2 - kPad, 32}, "Data concurso: ",
+              screens::theme::kSmallSize, screens::theme::kTextMuted, TextAlign::Right);
     float y = kBandH + 80;
     if (month) {
-        ui::Label(scene, "RotuloMes", &card, {kPad, y, 200, 44}, "Mês da Sorte:", theme::kSmallSize, theme::kTextMuted,
+        screens::ui::Label(scene, "RotuloMes", &card, {kPad, y, 200, 44}, "Mês da Sorte:", screens::theme::kSmallSize, screens::theme::kTextMuted,
                   TextAlign::Left);
-        ui::Image(scene, "CasaMes", &card, {210, y + 2, 110, 40}, theme::kAccent, WidgetShape::Rounded);
-        ui::Label(scene, "Mes", &card, {210, y, 110, 44}, "", theme::kBodySize, theme::kDarkText);
+        screens::ui::Image(scene, "CasaMes", &card, {210, y + 2, 110, 40}, screens::theme::kAccent, WidgetShape::Rounded);
+        screens::ui::Label(scene, "Mes", &card, {210, y, 110, 44}, "", screens::theme::kBodySize, screens::theme::kDarkText);
         y += 50;
     }
     const float ballH = ballColumns >= 10 ? 56 : 64;
     y += NumberCells(scene, card, "N", *m.NumerosResultado, y,
-                     {ballColumns, ballH, theme::kBodySize, color, WidgetShape::Circle, theme::InkOn(color)});
+                     {ballColumns, ballH, screens::theme::kBodySize, color, WidgetShape::Circle, screens::theme::InkOn(color)});
     y = Close(card, y);
     const float cardH = card.GetWidget().rect.h;
 
     // A sample document says so over the band that would call it official.
-    GameObject& notice = ui::Panel(scene, "AvisoExemplo", &card, {0, 0, kCardW, kBandH}, theme::kAccent);
-    ui::Label(scene, "TextoAvisoExemplo", &notice, {8, 0, kCardW - 16, kBandH},
-              "Resultado de exemplo — sem conexão com o serviço oficial", 22, theme::kDarkText);
+    GameObject& notice = screens::ui::Panel(scene, "AvisoExemplo", &card, {0, 0, kCardW, kBandH}, screens::theme::kAccent);
+    screens::ui::Label(scene, "TextoAvisoExemplo", &notice, {8, 0, kCardW - 16, kBandH},
+              "Resultado de exemplo — sem conexão com o serviço oficial", 22, screens::theme::kDarkText);
     notice.SetActive(false);
 
     // While no draw can be shown, the draw's place says why and offers another try.
     // (It leaves the card's rounded foot showing.)
     const float errorH = cardH - kBandH - kPad;
-    GameObject& error = ui::Panel(scene, "PainelErro", &card, {0, kBandH, kCardW, errorH}, theme::kSurface,
+    GameObject& error = screens::ui::Panel(scene, "PainelErro", &card, {0, kBandH, kCardW, errorH}, screens::theme::kSurface,
                                   WidgetShape::Rectangle);
-    ui::Label(scene, "MotivoErro", &error, {kPad, 2, kCardW - 2 * kPad, errorH - ui::kTouchSize - 10}, "",
-              theme::kSmallSize, theme::kText);
-    ui::Button(scene, "TentarNovamente", &error,
-               {(kCardW - 440) / 2, errorH - ui::kTouchSize - 4, 440, ui::kTouchSize}, "Tentar novamente",
-               std::move(retry), theme::kAccent, std::nullopt, theme::kButtonSize);
+    screens::ui::Label(scene, "MotivoErro", &error, {kPad, 2, kCardW - 2 * kPad, errorH - screens::ui::kTouchSize - 10}, "",
+              screens::theme::kSmallSize, screens::theme::kText);
+    screens::ui::Button(scene, "TentarNovamente", &error,
+               {(kCardW - 440) / 2, errorH - screens::ui::kTouchSize - 4, 440, screens::ui::kTouchSize}, "Tentar novamente",
+               std::move(retry), screens::theme::kAccent, std::nullopt, screens::theme::kButtonSize);
     error.SetActive(false);
 
     // The message panel: its image takes the picture of ImgRed or ImgYellow, which stay hidden.
-    GameObject& panel = ui::Image(scene, "MensagemImg", nullptr, {kMargin, y, kCardW, 64}, theme::kSurfaceRaised,
+    GameObject& panel = screens::ui::Image(scene, "MensagemImg", nullptr, {kMargin, y, kCardW, 64}, screens::theme::kSurfaceRaised,
                                   WidgetShape::Rounded);
-    ui::Label(scene, "mensagem", &panel, {12, 0, kCardW - 24, 64}, "Buscando o resultado oficial…", theme::kSmallSize,
-              theme::kText);
-    ui::Image(scene, "ImgRed", nullptr, {0, 0, 1, 1}, kRedPicture, WidgetShape::Rounded).SetActive(false);
-    ui::Image(scene, "ImgYellow", nullptr, {0, 0, 1, 1}, kYellowPicture, WidgetShape::Rounded).SetActive(false);
+    screens::ui::Label(scene, "mensagem", &panel, {12, 0, kCardW - 24, 64}, "Buscando o resultado oficial…", screens::theme::kSmallSize,
+              screens::theme::kText);
+    screens::ui::Image(scene, "ImgRed", nullptr, {0, 0, 1, 1}, kRedPicture, WidgetShape::Rounded).SetActive(false);
+    screens::ui::Image(scene, "ImgYellow", nullptr, {0, 0, 1, 1}, kYellowPicture, WidgetShape::Rounded).SetActive(false);
     return y + 64 + kGap;
 }
 
@@ -182,28 +182,28 @@ float SavedGame(Scene& scene, GameObject* parent, float y, const GameCard& g, Co
     GameObject& card = Card(scene, parent, g.id, y, g.caption, color);
     float top = kBandH + 6;
     if (g.monthLabel) {
-        ui::Label(scene, "RotuloMeuMes", &card, {kPad, top, 200, 40}, "Mês:", theme::kSmallSize, theme::kTextMuted,
+        screens::ui::Label(scene, "RotuloMeuMes", &card, {kPad, top, 200, 40}, "Mês:", screens::theme::kSmallSize, screens::theme::kTextMuted,
                   TextAlign::Left);
-        ui::Image(scene, "CasaMeuMes", &card, {210, top + 2, 110, 36}, theme::kSurfaceRaised, WidgetShape::Rounded);
+        screens::ui::Image(scene, "CasaMeuMes", &card, {210, top + 2, 110, 36}, screens::theme::kSurfaceRaised, WidgetShape::Rounded);
         HitMark(scene, card, g.monthLabel, {210, top + 2, 110, 36});
-        ui::Label(scene, g.monthLabel, &card, {226, top, 94, 40}, "", theme::kBodySize);
+        screens::ui::Label(scene, g.monthLabel, &card, {226, top, 94, 40}, "", screens::theme::kBodySize);
         top += 44;
     }
     top += NumberCells(scene, card, g.numbersPrefix, g.numbers, top, g.numberCells) + 6;
-    ui::Label(scene, "Rotulo" + std::string(g.hitsPrefix), &card, {kPad, top, 420, 36}, "Acertos, na ordem do sorteio:",
-              theme::kSmallSize, theme::kTextMuted, TextAlign::Left);
-    ui::Label(scene, "RotuloTotal" + g.id, &card, {kCardW - 260, top, 180, 32}, "Total:", theme::kSmallSize,
-              theme::kTextMuted, TextAlign::Right);
+    screens::ui::Label(scene, "Rotulo" + std::string(g.hitsPrefix), &card, {kPad, top, 420, 36}, "Acertos, na ordem do sorteio:",
+              screens::theme::kSmallSize, screens::theme::kTextMuted, TextAlign::Left);
+    screens::ui::Label(scene, "RotuloTotal" + g.id, &card, {kCardW - 260, top, 180, 32}, "Total:", screens::theme::kSmallSize,
+              screens::theme::kTextMuted, TextAlign::Right);
     // As tall as its row allows: a count that shows at its full size.
-    ui::Label(scene, g.countName, &card, {kCardW - 76, top - 5, 66, 42}, "0", theme::kButtonSize, theme::kAccent,
+    screens::ui::Label(scene, g.countName, &card, {kCardW - 76, top - 5, 66, 42}, "0", screens::theme::kButtonSize, screens::theme::kAccent,
               TextAlign::Center);
     top += 36;
     top += NumberCells(scene, card, g.hitsPrefix, g.hits, top, g.hitCells) + 4;
     // What the game won: its tiers and money, on green when it won.
-    ui::Image(scene, "FundoPremio" + g.id, &card, {kPad, top, kCardW - 2 * kPad, 60}, kHitMark, WidgetShape::Rounded)
+    screens::ui::Image(scene, "FundoPremio" + g.id, &card, {kPad, top, kCardW - 2 * kPad, 60}, kHitMark, WidgetShape::Rounded)
         .SetActive(false);
-    ui::Label(scene, "Premio" + g.id, &card, {kPad + 10, top, kCardW - 2 * kPad - 20, 60}, "", theme::kSmallSize,
-              theme::kText, TextAlign::Left);
+    screens::ui::Label(scene, "Premio" + g.id, &card, {kPad + 10, top, kCardW - 2 * kPad - 20, 60}, "", screens::theme::kSmallSize,
+              screens::theme::kText, TextAlign::Left);
     top += 60;
     return Close(card, top);
 }
@@ -221,10 +221,10 @@ void BuildTwoGames(Scene& scene) {
     float y = DrawHeader(scene, mod, Title(mod), color, std::min(*mod.NumerosResultado, 8), MonthCard::Without,
                          [&page] { page.TentarNovamente(); });
     // Two rows of saved numbers, wide enough for each number's check mark.
-    const Cells numbers{(m.rotulosJogo + 1) / 2, 40, theme::kSmallSize, theme::kSurfaceRaised, WidgetShape::Rounded,
-                        theme::kText, true};
+    const Cells numbers{(m.rotulosJogo + 1) / 2, 40, screens::theme::kSmallSize, screens::theme::kSurfaceRaised, WidgetShape::Rounded,
+                        screens::theme::kText, true};
     const int hitColumns = std::min(m.rotulosAcerto, 15);
-    const Cells hits{hitColumns, 40, theme::kSmallSize, kHitChip};
+    const Cells hits{hitColumns, 40, screens::theme::kSmallSize, kHitChip};
     y = SavedGame(scene, nullptr, y, {"Auto", "Seu jogo automático", m.prefixoAuto, m.rotulosJogo, numbers,
                                       "AcertoAuto", m.rotulosAcerto, hits, m.contaAuto}, color);
     SavedGame(scene, nullptr, y, {"Globo", "Seu jogo do globo", m.prefixoGlobo, m.rotulosJogo, numbers, "AcertoGlobo",
@@ -243,9 +243,9 @@ void BuildDiadeSorte(Scene& scene) {
                          [&page] { page.TentarNovamente(); });
     SavedGame(scene, nullptr, y,
               {"Auto", "Seu jogo automático (os sete primeiros números)", m.prefixoAuto, m.rotulosJogo,
-               {7, 48, theme::kBodySize, theme::kSurfaceRaised, WidgetShape::Rounded, theme::kText, true},
+               {7, 48, screens::theme::kBodySize, screens::theme::kSurfaceRaised, WidgetShape::Rounded, screens::theme::kText, true},
                "AcertoAuto", m.rotulosAcerto,
-               {8, 48, theme::kBodySize, kHitChip}, m.contaAuto, "MeuJogoMes"},
+               {8, 48, screens::theme::kBodySize, kHitChip}, m.contaAuto, "MeuJogoMes"},
               mod.Cor);
 }
 
@@ -257,22 +257,22 @@ void BuildLotoMania(Scene& scene) {
     const core::Modalidade& mod = core::ModalidadeDe(m.chave);
     float y = DrawHeader(scene, mod, Title(mod), mod.Cor, 10, MonthCard::Without,
                          [&page] { page.TentarNovamente(); });
-    const Cells numbers{10, 34, theme::kSmallSize, theme::kSurfaceRaised, WidgetShape::Rounded, theme::kText, true};
-    const Cells hits{10, 34, theme::kSmallSize, kHitChip};
+    const Cells numbers{10, 34, screens::theme::kSmallSize, screens::theme::kSurfaceRaised, WidgetShape::Rounded, screens::theme::kText, true};
+    const Cells hits{10, 34, screens::theme::kSmallSize, kHitChip};
     const float top = y;
     y = SavedGame(scene, nullptr, y, {"Auto", "Seu jogo automático", m.prefixoAuto, m.rotulosJogo, numbers,
                                       "AcertoAuto", m.rotulosAcerto, hits, m.contaAuto}, mod.Cor);
-    ui::Button(scene, "VerGlobo", nullptr, {kMargin, y, kCardW, ui::kTouchSize}, "Ver o jogo do globo",
-               [&page] { page.VerGlobo(); }, mod.Cor, std::nullopt, theme::kButtonSize);
+    screens::ui::Button(scene, "VerGlobo", nullptr, {kMargin, y, kCardW, screens::ui::kTouchSize}, "Ver o jogo do globo",
+               [&page] { page.VerGlobo(); }, mod.Cor, std::nullopt, screens::theme::kButtonSize);
 
     // The panel covers the automatic game and the button; it starts hidden (the page hides it).
-    GameObject& panel = ui::Panel(scene, "PainelGlobo", nullptr, {0, top - kGap, kCanvasWidth, scene.CanvasHeight() - top + kGap},
-                                  theme::kBackground, WidgetShape::Rectangle);
+    GameObject& panel = screens::ui::Panel(scene, "PainelGlobo", nullptr, {0, top - kGap, kCanvasWidth, scene.CanvasHeight() - top + kGap},
+                                  screens::theme::kBackground, WidgetShape::Rectangle);
     float inner = SavedGame(scene, &panel, kGap, {"Globo", "Seu jogo do globo", m.prefixoGlobo, m.rotulosJogo, numbers,
                                                   "AcertoGlobo", m.rotulosAcerto, hits, m.contaGlobo},
                             mod.Cor);
-    ui::Label(scene, "FecharGlobo", &panel, {kMargin, inner, kCardW, 40}, "Voltar fecha o jogo do globo",
-              theme::kSmallSize, theme::kTextMuted);
+    screens::ui::Label(scene, "FecharGlobo", &panel, {kMargin, inner, kCardW, 40}, "Voltar fecha o jogo do globo",
+              screens::theme::kSmallSize, screens::theme::kTextMuted);
 }
 
 // The wheeling: six games of six in rows, each with its six hit places beside it.
@@ -288,32 +288,32 @@ void BuildDesdobramento(Scene& scene) {
     // what it won on the line below.
     constexpr float kRowH = 60, kPrizeH = 34, kCaptionW = 96, kCell = 46, kHalf = 8;
     float top = kBandH + 8;
-    ui::Label(scene, "RotuloNumeros", &card, {kCaptionW, top, kSize * kCell, 34}, "Números", theme::kSmallSize,
-              theme::kTextMuted);
-    ui::Label(scene, "RotuloAcertos", &card, {kCaptionW + kSize * kCell + kHalf * 2, top, kSize * kCell, 34},
-              "Acertos", theme::kSmallSize, theme::kTextMuted);
+    screens::ui::Label(scene, "RotuloNumeros", &card, {kCaptionW, top, kSize * kCell, 34}, "Números", screens::theme::kSmallSize,
+              screens::theme::kTextMuted);
+    screens::ui::Label(scene, "RotuloAcertos", &card, {kCaptionW + kSize * kCell + kHalf * 2, top, kSize * kCell, 34},
+              "Acertos", screens::theme::kSmallSize, screens::theme::kTextMuted);
     top += 36;
     for (int g = 0; g < kGames; ++g) {
         const float rowY = top + g * (kRowH + kPrizeH);
         const std::string game = std::to_string(g + 1);
-        ui::Label(scene, "RotuloJogo" + game, &card, {kPad, rowY, kCaptionW - kPad, kRowH}, "Jogo " + game,
-                  theme::kSmallSize, theme::kTextMuted, TextAlign::Left);
+        screens::ui::Label(scene, "RotuloJogo" + game, &card, {kPad, rowY, kCaptionW - kPad, kRowH}, "Jogo " + game,
+                  screens::theme::kSmallSize, screens::theme::kTextMuted, TextAlign::Left);
         for (int i = 0; i < kSize; ++i) {
             const std::string k = std::to_string(g * kSize + i + 1);
             const float x = kCaptionW + i * kCell;
             const float hx = kCaptionW + kSize * kCell + kHalf * 2 + i * kCell;
             const Rect chip{x + 2, rowY + 2, kCell - 4, kRowH - 4};
-            ui::Image(scene, "CasaMeuJogo" + k, &card, chip, theme::kSurfaceRaised, WidgetShape::Rounded);
+            screens::ui::Image(scene, "CasaMeuJogo" + k, &card, chip, screens::theme::kSurfaceRaised, WidgetShape::Rounded);
             HitMark(scene, card, "MeuJogo" + k, chip);
-            ui::Label(scene, "MeuJogo" + k, &card, {x, rowY, kCell, 36}, "", theme::kSmallSize);
-            ui::Image(scene, "CasaAcertoAuto" + k, &card, {hx + 2, rowY + 2, kCell - 4, kRowH - 4}, kHitChip,
+            screens::ui::Label(scene, "MeuJogo" + k, &card, {x, rowY, kCell, 36}, "", screens::theme::kSmallSize);
+            screens::ui::Image(scene, "CasaAcertoAuto" + k, &card, {hx + 2, rowY + 2, kCell - 4, kRowH - 4}, kHitChip,
                       WidgetShape::Rounded);
-            ui::Label(scene, "AcertoAuto" + k, &card, {hx, rowY, kCell, kRowH}, "", theme::kSmallSize);
+            screens::ui::Label(scene, "AcertoAuto" + k, &card, {hx, rowY, kCell, kRowH}, "", screens::theme::kSmallSize);
         }
         const Rect prize{kPad, rowY + kRowH + 1, kCardW - 2 * kPad, kPrizeH - 2};
-        ui::Image(scene, "FundoPremioJogo" + game, &card, prize, kHitMark, WidgetShape::Rounded).SetActive(false);
-        ui::Label(scene, "PremioJogo" + game, &card, {prize.x + 10, prize.y, prize.w - 20, prize.h}, "",
-                  theme::kSmallSize, theme::kText, TextAlign::Left);
+        screens::ui::Image(scene, "FundoPremioJogo" + game, &card, prize, kHitMark, WidgetShape::Rounded).SetActive(false);
+        screens::ui::Label(scene, "PremioJogo" + game, &card, {prize.x + 10, prize.y, prize.w - 20, prize.h}, "",
+                  screens::theme::kSmallSize, screens::theme::kText, TextAlign::Left);
     }
     Close(card, top + kGames * (kRowH + kPrizeH));
 }
@@ -388,14 +388,14 @@ private:
 };
 
 void BuildLobby(Scene& scene) {
-    ui::Background(scene);
-    ui::TitleBar(scene, "Resultados", theme::kSurface);
-    ui::BackButton(scene);
+    screens::ui::Background(scene);
+    screens::ui::TitleBar(scene, "Resultados", screens::theme::kSurface);
+    screens::ui::BackButton(scene);
     GameObject& holder = scene.Create("ResultadosLobby");
     auto& lobby = holder.AddComponent<results::ResultadosLobby>();
 
-    ui::Label(scene, "Escolha", nullptr, {0, 136, kCanvasWidth, 40}, "Confira seus jogos com o último sorteio",
-              theme::kSmallSize, theme::kTextMuted);
+    screens::ui::Label(scene, "Escolha", nullptr, {0, 136, kCanvasWidth, 40}, "Confira seus jogos com o último sorteio",
+              screens::theme::kSmallSize, screens::theme::kTextMuted);
     // Each button is captioned with its game's name, in its colour.
     struct Entry {
         const char* name;
@@ -417,49 +417,49 @@ void BuildLobby(Scene& scene) {
         const Rect rect{kMargin + (i % 2) * (kButtonW + kGap), 186 + (i / 2) * (kButtonH + kGap), kButtonW, kButtonH};
         auto op = e.operation;
         const core::Modalidade& game = core::ModalidadeDe(e.chave);
-        ui::Button(scene, e.name, nullptr, rect, std::string(game.Nome), [&lobby, op] { (lobby.*op)(); }, game.Cor,
-                   std::nullopt, theme::kButtonSize);
+        screens::ui::Button(scene, e.name, nullptr, rect, std::string(game.Nome), [&lobby, op] { (lobby.*op)(); }, game.Cor,
+                   std::nullopt, screens::theme::kButtonSize);
     }
 
     // One row under the games: the player's own tickets, checked with the money won, and the
     // plain-text result, fetched on demand and shown whole, a window of lines at a time.
     const float top = 186 + 3 * (kButtonH + kGap);
-    ui::Button(scene, "MeusBilhetes", nullptr, {kMargin, top, kButtonW, ui::kTouchSize}, "Meus Bilhetes",
-               [&lobby] { lobby.MeusBilhetes(); }, theme::kGloboGenerico, std::nullopt, theme::kButtonSize);
+    screens::ui::Button(scene, "MeusBilhetes", nullptr, {kMargin, top, kButtonW, screens::ui::kTouchSize}, "Meus Bilhetes",
+               [&lobby] { lobby.MeusBilhetes(); }, screens::theme::kGloboGenerico, std::nullopt, screens::theme::kButtonSize);
     auto& obter = holder.AddComponent<results::ObterResultado>();
-    ui::Button(scene, "ResultadoMegaSena", nullptr, {kMargin + kButtonW + kGap, top, kButtonW, ui::kTouchSize},
-               "Resultado em texto", [&obter] { obter.ResultadoMegaSena(); }, theme::kAccent, std::nullopt,
-               theme::kButtonSize);
-    const float boxTop = top + ui::kTouchSize + 12;
-    GameObject& box = ui::Panel(scene, "CaixaTexto", nullptr,
-                                {kMargin, boxTop, kCardW, scene.CanvasHeight() - boxTop - ui::kTouchSize - 16},
-                                theme::kSurface);
+    screens::ui::Button(scene, "ResultadoMegaSena", nullptr, {kMargin + kButtonW + kGap, top, kButtonW, screens::ui::kTouchSize},
+               "Resultado em texto", [&obter] { obter.ResultadoMegaSena(); }, screens::theme::kAccent, std::nullopt,
+               screens::theme::kButtonSize);
+    const float boxTop = top + screens::ui::kTouchSize + 12;
+    GameObject& box = screens::ui::Panel(scene, "CaixaTexto", nullptr,
+                                {kMargin, boxTop, kCardW, scene.CanvasHeight() - boxTop - screens::ui::kTouchSize - 16},
+                                screens::theme::kSurface);
     const Rect boxRect = box.GetWidget().rect;
-    GameObject& texto = ui::Label(scene, "texto", &box, {0, 0, 1, 1}, "", theme::kSmallSize);
+    GameObject& texto = screens::ui::Label(scene, "texto", &box, {0, 0, 1, 1}, "", screens::theme::kSmallSize);
     texto.SetActive(false);
     obter.texto = &texto;
     auto& rolagem = holder.AddComponent<TextoRolavel>();
     rolagem.obter = &obter;
     rolagem.fonte = &texto;
-    rolagem.janela = &ui::Label(scene, "TextoJanela", &box, {14, 10, boxRect.w - 28, boxRect.h - 20},
-                                "Toque em \"Resultado em texto\" para ver o resultado do servidor.", theme::kSmallSize,
-                                theme::kText, TextAlign::Left);
+    rolagem.janela = &screens::ui::Label(scene, "TextoJanela", &box, {14, 10, boxRect.w - 28, boxRect.h - 20},
+                                "Toque em \"Resultado em texto\" para ver o resultado do servidor.", screens::theme::kSmallSize,
+                                screens::theme::kText, TextAlign::Left);
     // A download that fails says so over the text, with its reason and another try.
-    GameObject& error = ui::Panel(scene, "PainelErro", &box, {0, 0, boxRect.w, 250}, theme::kSurfaceRaised);
+    GameObject& error = screens::ui::Panel(scene, "PainelErro", &box, {0, 0, boxRect.w, 250}, screens::theme::kSurfaceRaised);
     obter.PainelErro = &error;
-    obter.ErroTexto = &ui::Label(scene, "ErroTexto", &error, {14, 8, boxRect.w - 28, 40}, "", theme::kSmallSize,
+    obter.ErroTexto = &screens::ui::Label(scene, "ErroTexto", &error, {14, 8, boxRect.w - 28, 40}, "", screens::theme::kSmallSize,
                                  kErrorInk);
-    obter.MotivoErro = &ui::Label(scene, "MotivoErro", &error, {14, 50, boxRect.w - 28, 84}, "", theme::kSmallSize,
-                                  theme::kText);
-    ui::Button(scene, "TentarNovamente", &error, {(boxRect.w - 440) / 2, 146, 440, ui::kTouchSize}, "Tentar novamente",
-               [&obter] { obter.TentarNovamente(); }, theme::kAccent, std::nullopt, theme::kButtonSize);
+    obter.MotivoErro = &screens::ui::Label(scene, "MotivoErro", &error, {14, 50, boxRect.w - 28, 84}, "", screens::theme::kSmallSize,
+                                  screens::theme::kText);
+    screens::ui::Button(scene, "TentarNovamente", &error, {(boxRect.w - 440) / 2, 146, 440, screens::ui::kTouchSize}, "Tentar novamente",
+               [&obter] { obter.TentarNovamente(); }, screens::theme::kAccent, std::nullopt, screens::theme::kButtonSize);
     error.SetActive(false);
     const float by = boxRect.y + boxRect.h + 10;
-    rolagem.posicao = &ui::Label(scene, "TextoPosicao", nullptr, {kMargin + 170, by, kCardW - 340, ui::kTouchSize}, "",
-                                 theme::kSmallSize, theme::kTextMuted);
-    ui::Button(scene, "TextoSubir", nullptr, {kMargin, by, 160, ui::kTouchSize}, "Subir",
+    rolagem.posicao = &screens::ui::Label(scene, "TextoPosicao", nullptr, {kMargin + 170, by, kCardW - 340, screens::ui::kTouchSize}, "",
+                                 screens::theme::kSmallSize, screens::theme::kTextMuted);
+    screens::ui::Button(scene, "TextoSubir", nullptr, {kMargin, by, 160, screens::ui::kTouchSize}, "Subir",
                [&rolagem] { rolagem.Mover(-10); });
-    ui::Button(scene, "TextoDescer", nullptr, {kMargin + kCardW - 160, by, 160, ui::kTouchSize}, "Descer",
+    screens::ui::Button(scene, "TextoDescer", nullptr, {kMargin + kCardW - 160, by, 160, screens::ui::kTouchSize}, "Descer",
                [&rolagem] { rolagem.Mover(10); });
 }
 
@@ -473,4 +473,4 @@ VARENDA_SCREEN("LotoManiaResultado", BuildLotoMania);
 VARENDA_SCREEN("MegaSenaDesdobramento", BuildDesdobramento);
 VARENDA_SCREEN("ResultadosLobby", BuildLobby);
 
-}  // namespace varenda
+}  // namespace varenda::screens

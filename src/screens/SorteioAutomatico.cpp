@@ -16,7 +16,7 @@
 #include "screens/JogoEmOrdem.h"
 #include "screens/Ui.h"
 
-namespace varenda {
+namespace varenda::screens {
 namespace {
 
 using draw::SorteioAutomatico;
@@ -116,36 +116,36 @@ private:
 
 void ConstruirTamanho(Scene& scene, SorteioAutomatico& sorteio, Color cor, Rect onde) {
     const core::ModoJogo& modo = sorteio.ModoJogo();
-    GameObject& cartao = ui::Panel(scene, "CartaoTamanho", nullptr, onde, theme::kSurface);
+    GameObject& cartao = screens::ui::Panel(scene, "CartaoTamanho", nullptr, onde, screens::theme::kSurface);
     const float w = onde.w, h = onde.h;
 
     switch (modo.Controle) {
         case core::ControleTamanho::Botoes: {
-            constexpr float kLado = ui::kTouchSize;
+            constexpr float kLado = screens::ui::kTouchSize;
             const float topo = (h - kLado) / 2;
-            ui::Label(scene, "TamanhoLegenda", &cartao, {28, 0, 340, h}, "Quantidade de números", 28, theme::kText,
+            screens::ui::Label(scene, "TamanhoLegenda", &cartao, {28, 0, 340, h}, "Quantidade de números", 28, screens::theme::kText,
                       TextAlign::Left);
-            ui::StepButton(scene, "DiminuirNumeros", &cartao, {w - 16 - 3 * kLado - 22, topo, kLado, kLado}, false,
+            screens::ui::StepButton(scene, "DiminuirNumeros", &cartao, {w - 16 - 3 * kLado - 22, topo, kLado, kLado}, false,
                            [&sorteio] { sorteio.DiminuirNumeros(); });
-            sorteio.NBolasTx = &ui::Label(scene, "NBolasTx", &cartao, {w - 16 - 2 * kLado - 22, 0, kLado + 22, h},
-                                          core::DoisDigitos(sorteio.NBolas), 60, theme::kAccent);
-            ui::StepButton(scene, "AumentarNumeros", &cartao, {w - 16 - kLado, topo, kLado, kLado}, true,
+            sorteio.NBolasTx = &screens::ui::Label(scene, "NBolasTx", &cartao, {w - 16 - 2 * kLado - 22, 0, kLado + 22, h},
+                                          core::DoisDigitos(sorteio.NBolas), 60, screens::theme::kAccent);
+            screens::ui::StepButton(scene, "AumentarNumeros", &cartao, {w - 16 - kLado, topo, kLado, kLado}, true,
                            [&sorteio] { sorteio.AumentarNumeros(); }, cor);
             break;
         }
         case core::ControleTamanho::Slider: {
-            ui::Label(scene, "TamanhoLegenda", &cartao, {28, 6, 400, 46}, "Quantidade de números", theme::kBodySize,
-                      theme::kText, TextAlign::Left);
-            GameObject& valor = ui::Label(scene, "JogosValor", &cartao, {w - 28 - 160, 2, 160, 52},
-                                          core::FormaSimples(modo.TamanhoInicial), theme::kHeadingSize, theme::kAccent,
+            screens::ui::Label(scene, "TamanhoLegenda", &cartao, {28, 6, 400, 46}, "Quantidade de números", screens::theme::kBodySize,
+                      screens::theme::kText, TextAlign::Left);
+            GameObject& valor = screens::ui::Label(scene, "JogosValor", &cartao, {w - 28 - 160, 2, 160, 52},
+                                          core::FormaSimples(modo.TamanhoInicial), screens::theme::kHeadingSize, screens::theme::kAccent,
                                           TextAlign::Right);
             // The whole row under the caption answers a finger; the bar stays thin in its middle,
             // between the same minus and plus as every other count, a step a tap.
-            constexpr float kLado = ui::kTouchSize;
-            GameObject& jogos = ui::Slider(scene, "Jogos", &cartao, {16 + kLado + 8, 56, w - 32 - 2 * (kLado + 8), kLado},
+            constexpr float kLado = screens::ui::kTouchSize;
+            GameObject& jogos = screens::ui::Slider(scene, "Jogos", &cartao, {16 + kLado + 8, 56, w - 32 - 2 * (kLado + 8), kLado},
                                            static_cast<float>(modo.TamanhoMinimo),
                                            static_cast<float>(modo.TamanhoMaximo),
-                                           static_cast<float>(modo.TamanhoInicial), ui::SliderSteps::Whole, cor);
+                                           static_cast<float>(modo.TamanhoInicial), screens::ui::SliderSteps::Whole, cor);
             GameObject* rotulo = &valor;
             jogos.GetWidget().onValueChanged.push_back(
                 [rotulo](float v) { rotulo->SetText(core::FormaSimples(static_cast<int>(v))); });
@@ -155,16 +155,16 @@ void ConstruirTamanho(Scene& scene, SorteioAutomatico& sorteio, Color cor, Rect 
                     if (GameObject* j = scene.Find("Jogos")) Input::MoveSlider(scene, "Jogos", j->GetWidget().value + delta);
                 };
             };
-            GameObject& menos = ui::StepButton(scene, "DiminuirJogos", &cartao, {16, 56, kLado, kLado}, false, passo(-1));
+            GameObject& menos = screens::ui::StepButton(scene, "DiminuirJogos", &cartao, {16, 56, kLado, kLado}, false, passo(-1));
             GameObject& mais =
-                ui::StepButton(scene, "AumentarJogos", &cartao, {w - 16 - kLado, 56, kLado, kLado}, true, passo(1), cor);
+                screens::ui::StepButton(scene, "AumentarJogos", &cartao, {w - 16 - kLado, 56, kLado, kLado}, true, passo(1), cor);
             cartao.AddComponent<PassosDoSlider>(jogos, menos, mais);
             break;
         }
         case core::ControleTamanho::Fixo:
         case core::ControleTamanho::BolasEscolhidas:
-            ui::Label(scene, "TamanhoLegenda", &cartao, {28, 0, w - 56, h},
-                      "Cada jogo tem " + core::FormaSimples(modo.TamanhoMaximo) + " números", theme::kBodySize);
+            screens::ui::Label(scene, "TamanhoLegenda", &cartao, {28, 0, w - 56, h},
+                      "Cada jogo tem " + core::FormaSimples(modo.TamanhoMaximo) + " números", screens::theme::kBodySize);
             break;
     }
 }
@@ -197,9 +197,9 @@ private:
 /// under them once complete; returns the hint shown before the draw.
 GameObject& ConstruirBolas(Scene& scene, SorteioAutomatico& sorteio, const draw::MembroSorteio& membro, Color cor,
                            Rect onde) {
-    GameObject& area = ui::Panel(scene, "AreaBolas", nullptr, onde, theme::kSurface);
-    ui::Label(scene, "AreaBolasTitulo", &area, {0, 14, onde.w, 50}, "Números sorteados", theme::kBodySize,
-              theme::kTextMuted);
+    GameObject& area = screens::ui::Panel(scene, "AreaBolas", nullptr, onde, screens::theme::kSurface);
+    screens::ui::Label(scene, "AreaBolasTitulo", &area, {0, 14, onde.w, 50}, "Números sorteados", screens::theme::kBodySize,
+              screens::theme::kTextMuted);
 
     const bool comMes = !core::ModalidadeDe(membro.chave).meses.empty();
     constexpr float kTopo = 80;
@@ -223,33 +223,33 @@ GameObject& ConstruirBolas(Scene& scene, SorteioAutomatico& sorteio, const draw:
     const float bloco = grade.Fundo(n) - kTopo + (comMes ? kAlturaMes : 0) + kFolgaEmOrdem + alturaEmOrdem;
     grade.topo = kTopo + std::max(0.0f, (disponivel - bloco) / 2);
 
-    GameObject& dica = ui::Label(scene, "AreaBolasDica", &area, {0, grade.topo, onde.w, grade.Fundo(n) - grade.topo},
-                                 "Toque em Sortear para gerar seu jogo", theme::kBodySize, theme::kTextMuted);
+    GameObject& dica = screens::ui::Label(scene, "AreaBolasDica", &area, {0, grade.topo, onde.w, grade.Fundo(n) - grade.topo},
+                                 "Toque em Sortear para gerar seu jogo", screens::theme::kBodySize, screens::theme::kTextMuted);
     for (int i = 0; i < n; ++i) {
-        GameObject& bola = ui::Image(scene, Indexado("Bolas", i + 1), &area, grade(i, onde.w), cor,
+        GameObject& bola = screens::ui::Image(scene, Indexado("Bolas", i + 1), &area, grade(i, onde.w), cor,
                                      WidgetShape::Circle);
         Widget& w = bola.GetWidget();
-        w.textColor = theme::InkOn(cor);
+        w.textColor = screens::theme::InkOn(cor);
         // Never under the small size, even on the fifty balls of LotoMania.
-        w.fontSize = std::max(theme::kSmallSize, std::round(grade.altura * 0.42f));
-        ui::Label(scene, Indexado("Bolas", i + 1) + "Numero", &bola, {0, 0, grade.largura, grade.altura}, "",
+        w.fontSize = std::max(screens::theme::kSmallSize, std::round(grade.altura * 0.42f));
+        screens::ui::Label(scene, Indexado("Bolas", i + 1) + "Numero", &bola, {0, 0, grade.largura, grade.altura}, "",
                   w.fontSize, w.textColor);
         sorteio.Bolas.push_back(&bola);
     }
 
     if (comMes) {
         const float topo = grade.Fundo(n) + 40;
-        ui::Label(scene, "MesLegenda", &area, {0, topo, onde.w, 44}, "Mês da Sorte", theme::kBodySize,
-                  theme::kTextMuted);
-        GameObject& caixa = ui::Panel(scene, "MesCaixa", &area, {(onde.w - 240) / 2, topo + 52, 240, 100}, cor);
-        sorteio.mesTx = &ui::Label(scene, "mesTx", &caixa, {0, 0, 240, 100}, "--", 52, theme::InkOn(cor));
+        screens::ui::Label(scene, "MesLegenda", &area, {0, topo, onde.w, 44}, "Mês da Sorte", screens::theme::kBodySize,
+                  screens::theme::kTextMuted);
+        GameObject& caixa = screens::ui::Panel(scene, "MesCaixa", &area, {(onde.w - 240) / 2, topo + 52, 240, 100}, cor);
+        sorteio.mesTx = &screens::ui::Label(scene, "mesTx", &caixa, {0, 0, 240, 100}, "--", 52, screens::theme::InkOn(cor));
     }
 
     const float topoEmOrdem = grade.Fundo(n) + (comMes ? kAlturaMes : 0) + kFolgaEmOrdem;
-    GameObject& emOrdem = ui::Panel(scene, "JogoEmOrdem", &area, {kMargemInterna, topoEmOrdem, onde.w - 2 * kMargemInterna,
-                                    alturaEmOrdem}, theme::kSurfaceRaised);
-    GameObject& texto = ui::Label(scene, "JogoEmOrdemTexto", &emOrdem, {8, 8, onde.w - 2 * kMargemInterna - 16,
-                                  alturaEmOrdem - 16}, "", theme::kSmallSize + 4, theme::kText);
+    GameObject& emOrdem = screens::ui::Panel(scene, "JogoEmOrdem", &area, {kMargemInterna, topoEmOrdem, onde.w - 2 * kMargemInterna,
+                                    alturaEmOrdem}, screens::theme::kSurfaceRaised);
+    GameObject& texto = screens::ui::Label(scene, "JogoEmOrdemTexto", &emOrdem, {8, 8, onde.w - 2 * kMargemInterna - 16,
+                                  alturaEmOrdem - 16}, "", screens::theme::kSmallSize + 4, screens::theme::kText);
     emOrdem.SetActive(false);
     area.AddComponent<PainelEmOrdem>(sorteio, emOrdem, texto);
     return dica;
@@ -261,56 +261,56 @@ void Marcar(GameObject& botao, const draw::SelecionarNumeros& selecao, const dra
     Widget& w = botao.GetWidget();
     w.markedFill = AparenciaDe(membro.chave).cor;
     w.markedWhen = selecao.Selecionado;
-    w.markedInk = theme::InkOn(*w.markedFill);
+    w.markedInk = screens::theme::InkOn(*w.markedFill);
 }
 
 void ConstruirCartela(Scene& scene, SorteioAutomatico& sorteio, const draw::MembroSorteio& membro, Rect onde) {
     const core::Modalidade& modalidade = core::ModalidadeDe(membro.chave);
-    GameObject& cartela = ui::Panel(scene, "selecioadorNumeros", nullptr, onde, theme::kSurfaceRaised);
+    GameObject& cartela = screens::ui::Panel(scene, "selecioadorNumeros", nullptr, onde, screens::theme::kSurfaceRaised);
     sorteio.selecioadorNumeros = &cartela;
     const float w = onde.w;
     const std::string minimo = core::FormaSimples(sorteio.MinimoEstrategia());
     // The hint and the count share one line, so the keys have the rest of the card. After a
     // refused start the hint says how many marks (or a month) are still missing.
     constexpr float kTopoTeclas = 62;
-    sorteio.avisoEstrategia = &ui::Label(scene, "CartelaDica", &cartela, {kMargemInterna + 6, 8, 430, 48},
-                                         "Marque pelo menos " + minimo + " números", theme::kSmallSize + 2,
-                                         theme::kText, TextAlign::Left);
-    sorteio.corAviso = theme::kAccent;
-    ui::Label(scene, "MarcadosLegenda", &cartela, {450, 8, 116, 48}, "Marcados:", theme::kSmallSize,
-              theme::kTextMuted, TextAlign::Right);
-    sorteio.numerosSelecionados = &ui::Label(scene, "numerosSelecionados", &cartela, {572, 8, w - 572 - kMargemInterna,
+    sorteio.avisoEstrategia = &screens::ui::Label(scene, "CartelaDica", &cartela, {kMargemInterna + 6, 8, 430, 48},
+                                         "Marque pelo menos " + minimo + " números", screens::theme::kSmallSize + 2,
+                                         screens::theme::kText, TextAlign::Left);
+    sorteio.corAviso = screens::theme::kAccent;
+    screens::ui::Label(scene, "MarcadosLegenda", &cartela, {450, 8, 116, 48}, "Marcados:", screens::theme::kSmallSize,
+              screens::theme::kTextMuted, TextAlign::Right);
+    sorteio.numerosSelecionados = &screens::ui::Label(scene, "numerosSelecionados", &cartela, {572, 8, w - 572 - kMargemInterna,
         48},
-                                             "0", theme::kSmallSize + 4, theme::kAccent, TextAlign::Left);
+                                             "0", screens::theme::kSmallSize + 4, screens::theme::kAccent, TextAlign::Left);
 
     const int quantidade = modalidade.MaiorNumero - modalidade.MenorNumero + 1;
     const bool comMeses = !modalidade.meses.empty();
     const int colunas = quantidade <= 25 ? 5 : quantidade <= 31 ? 7 : 10;
     // The months take a caption and two rows of keys under the numbers.
-    constexpr float kAlturaMeses = 14 + 48 + 2 * ui::kKeySize + 10;
+    constexpr float kAlturaMeses = 14 + 48 + 2 * screens::ui::kKeySize + 10;
     const float alturaNumeros = onde.h - kTopoTeclas - kMargemInterna - (comMeses ? kAlturaMeses : 0);
     const float folga = colunas == 10 ? 4 : 10;
     const Grade grade = Grade::Para(quantidade, colunas, w, alturaNumeros, folga, kTopoTeclas, 96);
-    const float fonte = std::min(theme::kButtonSize, std::round(grade.altura * 0.5f));
+    const float fonte = std::min(screens::theme::kButtonSize, std::round(grade.altura * 0.5f));
     for (int i = 0; i < quantidade; ++i) {
         const int numero = modalidade.MenorNumero + i;
-        GameObject& botao = ui::Button(scene, Indexado("ListaBotoes", i + 1), &cartela, grade(i, w),
-                                       core::DoisDigitos(numero), nullptr, Color::White(), theme::kDarkText, fonte);
+        GameObject& botao = screens::ui::Button(scene, Indexado("ListaBotoes", i + 1), &cartela, grade(i, w),
+                                       core::DoisDigitos(numero), nullptr, Color::White(), screens::theme::kDarkText, fonte);
         Marcar(botao, botao.AddComponent<draw::SelecionarNumeros>(), membro);
         sorteio.ListaBotoes.push_back(&botao);
     }
 
     if (comMeses) {
         const float topo = grade.Fundo(quantidade) + 14;
-        ui::Label(scene, "MesesLegenda", &cartela, {0, topo, w, 40}, "Meses (marque pelo menos um)",
-                  theme::kSmallSize, theme::kTextMuted);
+        screens::ui::Label(scene, "MesesLegenda", &cartela, {0, topo, w, 40}, "Meses (marque pelo menos um)",
+                  screens::theme::kSmallSize, screens::theme::kTextMuted);
         const auto& meses = modalidade.meses;
         const int n = static_cast<int>(meses.size());
-        const Grade gradeMeses = Grade::Para(n, 6, w, 2 * ui::kKeySize + 10, 10, topo + 48, ui::kKeySize);
+        const Grade gradeMeses = Grade::Para(n, 6, w, 2 * screens::ui::kKeySize + 10, 10, topo + 48, screens::ui::kKeySize);
         for (int i = 0; i < n; ++i) {
-            GameObject& botao = ui::Button(scene, Indexado("ListaBtnMeses", i + 1), &cartela, gradeMeses(i, w),
+            GameObject& botao = screens::ui::Button(scene, Indexado("ListaBtnMeses", i + 1), &cartela, gradeMeses(i, w),
                                            std::string(meses[static_cast<std::size_t>(i)]), nullptr, Color::White(),
-                                           theme::kDarkText, theme::kSmallSize + 4);
+                                           screens::theme::kDarkText, screens::theme::kSmallSize + 4);
             Marcar(botao, botao.AddComponent<draw::SelecionarNumeros>(), membro);
             sorteio.ListaBtnMeses.push_back(&botao);
         }
@@ -335,7 +335,7 @@ private:
 /// Builds an automatic-draw screen around the member class of `membro`, held by an object named
 /// after the class.
 void ConstruirSorteio(Scene& scene, const draw::MembroSorteio& membro) {
-    ui::Background(scene);
+    screens::ui::Background(scene);
 
     GameObject& holder = scene.Create(std::string(membro.classe));
     SorteioAutomatico& sorteio = membro.adicionar(holder);
@@ -347,28 +347,28 @@ void ConstruirSorteio(Scene& scene, const draw::MembroSorteio& membro) {
     GameObject& saida = scene.Create("MenuSair");
     auto& menuSair = saida.AddComponent<core::MenuSair>();
 
-    ui::TitleBar(scene, aparencia.titulo, aparencia.cor);
+    screens::ui::TitleBar(scene, aparencia.titulo, aparencia.cor);
     // "<" is the back key: it asks before the draw is left, as the key does.
-    ui::BackButton(scene);
-    ui::ShareButton(scene);
-    ui::Label(scene, "Subtitulo", nullptr, {0, 124, kCanvasWidth, 44}, "Sorteio Automático", theme::kBodySize,
-              theme::kTextMuted);
+    screens::ui::BackButton(scene);
+    screens::ui::ShareButton(scene);
+    screens::ui::Label(scene, "Subtitulo", nullptr, {0, 124, kCanvasWidth, 44}, "Sorteio Automático", screens::theme::kBodySize,
+              screens::theme::kTextMuted);
 
-    const float extra = ui::ExtraHeight(scene);
+    const float extra = screens::ui::ExtraHeight(scene);
     const Regioes regioes = RegioesDe(sorteio.ModoJogo().Controle, extra);
-    const Rect botaoEsquerdo = ui::Lowered(kBotaoEsquerdo, extra), botaoDireito = ui::Lowered(kBotaoDireito, extra);
-    const Rect rodape = ui::Lowered(kRodape, extra);
+    const Rect botaoEsquerdo = screens::ui::Lowered(kBotaoEsquerdo, extra), botaoDireito = screens::ui::Lowered(kBotaoDireito, extra);
+    const Rect rodape = screens::ui::Lowered(kRodape, extra);
     ConstruirTamanho(scene, sorteio, aparencia.cor, regioes.tamanho);
     GameObject* dica = &ConstruirBolas(scene, sorteio, membro, aparencia.cor, regioes.central);
     ConstruirCartela(scene, sorteio, membro, regioes.central);
 
-    GameObject& sorteando = ui::Label(scene, "Sorteando", nullptr,
+    GameObject& sorteando = screens::ui::Label(scene, "Sorteando", nullptr,
                                       {kMargem, botaoEsquerdo.y, kCanvasWidth - 2 * kMargem, botaoEsquerdo.h},
-                                      "Sorteando...", theme::kButtonSize, theme::kTextMuted);
+                                      "Sorteando...", screens::theme::kButtonSize, screens::theme::kTextMuted);
     sorteando.SetActive(false);
     holder.AddComponent<AvisoSorteando>(sorteio, sorteando);
-    GameObject& estrategia = ui::Button(scene, "BtnEstrategia", nullptr, botaoEsquerdo, "Estratégia", nullptr,
-                                        theme::kNeutralButton);
+    GameObject& estrategia = screens::ui::Button(scene, "BtnEstrategia", nullptr, botaoEsquerdo, "Estratégia", nullptr,
+                                        screens::theme::kNeutralButton);
     GameObject* botaoEstrategia = &estrategia;
     estrategia.GetWidget().onClick.push_back([&sorteio, botaoEstrategia] {
         sorteio.Modo();
@@ -376,12 +376,12 @@ void ConstruirSorteio(Scene& scene, const draw::MembroSorteio& membro) {
         // Switched on, the button turns light with a check mark: nothing like the game's own
         // colour of "Sortear" beside it.
         w.text = sorteio.estrategia ? "\u2713 Estratégia ativa" : "Estratégia";
-        w.fontSize = sorteio.estrategia ? theme::kBodySize : theme::kButtonSize;  // one line with its mark
-        w.color = sorteio.estrategia ? theme::kText : theme::kNeutralButton;
-        w.textColor = theme::InkOn(w.color);
+        w.fontSize = sorteio.estrategia ? screens::theme::kBodySize : screens::theme::kButtonSize;  // one line with its mark
+        w.color = sorteio.estrategia ? screens::theme::kText : screens::theme::kNeutralButton;
+        w.textColor = screens::theme::InkOn(w.color);
     });
     sorteio.BtnEstrategia = &estrategia;
-    sorteio.BtnIniciar = &ui::Button(scene, "BtnIniciar", nullptr, botaoDireito, "Sortear", [&sorteio, dica] {
+    sorteio.BtnIniciar = &screens::ui::Button(scene, "BtnIniciar", nullptr, botaoDireito, "Sortear", [&sorteio, dica] {
         sorteio.Iniciar();
         if (sorteio.iniciar) dica->SetActive(false);
     }, aparencia.cor);
@@ -389,33 +389,33 @@ void ConstruirSorteio(Scene& scene, const draw::MembroSorteio& membro) {
     // opens and shown when a new draw is asked for (the screen is built anew for it; the ad
     // stays until closed).
     auto& anuncio = scene.Create("ADMOB02").AddComponent<ads::ADMOB02>();
-    scene.Create("CarregarAnuncio").AddComponent<ui::AoIniciar>([&anuncio] { anuncio.ShowFullAds(); });
-    sorteio.BtnReiniciar = &ui::Button(scene, "BtnReiniciar", nullptr, botaoEsquerdo, "Novo Sorteio",
+    scene.Create("CarregarAnuncio").AddComponent<screens::ui::AoIniciar>([&anuncio] { anuncio.ShowFullAds(); });
+    sorteio.BtnReiniciar = &screens::ui::Button(scene, "BtnReiniciar", nullptr, botaoEsquerdo, "Novo Sorteio",
                                        [&sorteio, &anuncio] {
                                            sorteio.Reiniciar();
                                            anuncio.ShowFullAds();
                                        },
                                        aparencia.cor);
-    sorteio.BtnSair = &ui::Button(scene, "BtnSair", nullptr, botaoDireito, "Sair", [&menuSair] { menuSair.SairSim(); },
-                                  theme::kNeutralButton);
+    sorteio.BtnSair = &screens::ui::Button(scene, "BtnSair", nullptr, botaoDireito, "Sair", [&menuSair] { menuSair.SairSim(); },
+                                  screens::theme::kNeutralButton);
     sorteio.BtnReiniciar->SetActive(false);
     sorteio.BtnSair->SetActive(false);
 
     if (membro.chave == core::Chave::MegaSena) {
-        ui::Button(scene, "NsMaisSorteados", nullptr, rodape, "Números mais sorteados",
-                   [&sorteio] { sorteio.NsMaisSorteados(); }, theme::kSurfaceRaised, theme::kAccent, theme::kBodySize);
+        screens::ui::Button(scene, "NsMaisSorteados", nullptr, rodape, "Números mais sorteados",
+                   [&sorteio] { sorteio.NsMaisSorteados(); }, screens::theme::kSurfaceRaised, screens::theme::kAccent, screens::theme::kBodySize);
     } else {
-        ui::Label(scene, "Rodape", nullptr, rodape, "Jogue com responsabilidade. Boa sorte!", theme::kSmallSize,
-                  theme::kTextMuted);
+        screens::ui::Label(scene, "Rodape", nullptr, rodape, "Jogue com responsabilidade. Boa sorte!", screens::theme::kSmallSize,
+                  screens::theme::kTextMuted);
     }
 
     // The game's card holds no control once the game is complete: the confetti falls there.
     screens::Celebracao& festa =
-        screens::MontarCelebracao(scene, regioes.central, {aparencia.cor, theme::kAccent, theme::kText, theme::kDanger});
+        screens::MontarCelebracao(scene, regioes.central, {aparencia.cor, screens::theme::kAccent, screens::theme::kText, screens::theme::kDanger});
     festa.Numeros.assign(sorteio.Bolas.begin(), sorteio.Bolas.end());
     festa.Concluido = [&sorteio] { return sorteio.iniciar && sorteio.Tamanho() == sorteio.indexBolas; };
 
-    menuSair.ExitMenu = &ui::Confirmation(scene, "ExitMenu", "Deseja sair do sorteio?", "SairSim", "Sair",
+    menuSair.ExitMenu = &screens::ui::Confirmation(scene, "ExitMenu", "Deseja sair do sorteio?", "SairSim", "Sair",
                                           [&menuSair] { menuSair.SairSim(); }, "SairNao", "Ficar",
                                           [&menuSair] { menuSair.SairNao(); });
 }
@@ -432,4 +432,4 @@ const bool kSorteiosRegistrados = [] {
     return todos;
 }();
 
-}  // namespace varenda
+}  // namespace varenda::screens

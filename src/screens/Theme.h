@@ -7,7 +7,7 @@
 #include "core/Catalogo.h"
 #include "platform/Math.h"
 
-namespace varenda::theme {
+namespace varenda::screens::theme {
 
 // Surfaces.
 inline constexpr Color kBackground = Color::Hex(0x0F1B2D);
@@ -67,4 +67,4 @@ inline constexpr float kSmallSize = 28;
 /// What to do next on a screen: a step above the body.
 inline constexpr float kHintSize = 30;
 
-}  // namespace varenda::theme
+}  // namespace varenda::screens::theme

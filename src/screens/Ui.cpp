@@ -4,7 +4,7 @@
 #include "platform/Engine.h"
 #include "social/SocialShare.h"
 
-namespace varenda::ui {
+namespace varenda::screens::ui {
 
 GameObject& Background(Scene& scene, Color color) {
     GameObject& o = Panel(scene, "Fundo", nullptr, scene.CanvasArea(), color, WidgetShape::Rectangle);
@@ -45,7 +45,7 @@ GameObject& Button(Scene& scene, std::string name, GameObject* parent, Rect rect
     Widget& w = o.AddWidget(WidgetKind::Button, rect);
     w.text = std::move(caption);
     w.color = fill;
-    w.textColor = text.value_or(theme::InkOn(fill));
+    w.textColor = text.value_or(screens::theme::InkOn(fill));
     w.fontSize = fontSize;
     w.shape = WidgetShape::Rounded;
     // Every press answers with a tick first, whatever the press then does.
@@ -57,7 +57,7 @@ GameObject& Button(Scene& scene, std::string name, GameObject* parent, Rect rect
 GameObject& StepButton(Scene& scene, std::string name, GameObject* parent, Rect rect, bool plus,
                        std::function<void()> onClick, Color fill) {
     GameObject& b = Button(scene, std::move(name), parent, rect, plus ? "+" : "−", std::move(onClick),
-                           plus ? fill : theme::kNeutralButton, std::nullopt, theme::kHeadingSize);
+                           plus ? fill : screens::theme::kNeutralButton, std::nullopt, screens::theme::kHeadingSize);
     b.GetWidget().shape = WidgetShape::Circle;
     return b;
 }
@@ -90,8 +90,8 @@ GameObject& InputField(Scene& scene, std::string name, GameObject* parent, Rect 
     w.maxLength = maxLength;
     w.multiline = lines == FieldLines::Several;
     w.color = Color::White();
-    w.textColor = theme::kDarkText;
-    w.fontSize = theme::kBodySize;
+    w.textColor = screens::theme::kDarkText;
+    w.fontSize = screens::theme::kBodySize;
     w.align = TextAlign::Left;
     w.shape = WidgetShape::Rounded;
     return o;
@@ -99,15 +99,15 @@ GameObject& InputField(Scene& scene, std::string name, GameObject* parent, Rect 
 
 GameObject& TitleBar(Scene& scene, const std::string& caption, Color color) {
     GameObject& bar = Panel(scene, "BarraTitulo", nullptr, {0, 0, kCanvasWidth, 120}, color, WidgetShape::Rectangle);
-    Image(scene, "BarraTituloRealce", &bar, {0, 116, kCanvasWidth, 4}, theme::kAccent);
+    Image(scene, "BarraTituloRealce", &bar, {0, 116, kCanvasWidth, 4}, screens::theme::kAccent);
     // The caption keeps clear of the round buttons in both corners.
-    Label(scene, "Titulo", &bar, {120, 0, kCanvasWidth - 240, 120}, caption, theme::kHeadingSize, theme::InkOn(color));
+    Label(scene, "Titulo", &bar, {120, 0, kCanvasWidth - 240, 120}, caption, screens::theme::kHeadingSize, screens::theme::InkOn(color));
     return bar;
 }
 
 Color TitleInk(const Scene& scene) {
     const GameObject* bar = scene.Find("BarraTitulo");
-    return bar && bar->HasWidget() ? theme::InkOn(bar->GetWidget().color) : theme::kText;
+    return bar && bar->HasWidget() ? screens::theme::InkOn(bar->GetWidget().color) : screens::theme::kText;
 }
 
 GameObject& TitleBarButton(Scene& scene, std::string name, GameObject* parent, Corner corner, std::string caption,
@@ -117,7 +117,7 @@ GameObject& TitleBarButton(Scene& scene, std::string name, GameObject* parent, C
     const Color ink = TitleInk(scene);
     GameObject& b = Button(scene, std::move(name), parent, {x, (120 - kTouchSize) / 2, kTouchSize, kTouchSize},
                            std::move(caption), std::move(onClick), {ink.r, ink.g, ink.b, 0.15f}, ink,
-                           theme::kHeadingSize);
+                           screens::theme::kHeadingSize);
     b.GetWidget().shape = WidgetShape::Circle;
     return b;
 }
@@ -134,7 +134,7 @@ GameObject& ShareButton(Scene& scene, GameObject* parent) {
 }
 
 GameObject& ModalPanel(Scene& scene, std::string name) {
-    GameObject& scrim = Panel(scene, std::move(name), nullptr, scene.CanvasArea(), theme::kScrim,
+    GameObject& scrim = Panel(scene, std::move(name), nullptr, scene.CanvasArea(), screens::theme::kScrim,
                               WidgetShape::Rectangle);
     scrim.GetWidget().layer = WidgetLayer::Modal;
     scrim.SetActive(false);
@@ -146,13 +146,13 @@ GameObject& Confirmation(Scene& scene, std::string name, const std::string& ques
                          std::string noCaption, std::function<void()> onNo) {
     GameObject& scrim = ModalPanel(scene, std::move(name));
     GameObject& card = Panel(scene, scrim.Name() + "Cartao", &scrim, {60, (scene.CanvasHeight() - 400) / 2, 600, 400},
-                             theme::kSurfaceRaised);
-    Label(scene, scrim.Name() + "Pergunta", &card, {30, 40, 540, 160}, question, theme::kHeadingSize);
+                             screens::theme::kSurfaceRaised);
+    Label(scene, scrim.Name() + "Pergunta", &card, {30, 40, 540, 160}, question, screens::theme::kHeadingSize);
     Button(scene, std::move(noName), &card, {30, 260, 255, 100}, std::move(noCaption), std::move(onNo),
-           theme::kNeutralButton);
+           screens::theme::kNeutralButton);
     Button(scene, std::move(yesName), &card, {315, 260, 255, 100}, std::move(yesCaption), std::move(onYes),
-           theme::kDanger);
+           screens::theme::kDanger);
     return scrim;
 }
 
-}  // namespace varenda::ui
+}  // namespace varenda::screens::ui

@@ -12,14 +12,14 @@
 #include "platform/Scene.h"
 #include "screens/Theme.h"
 
-namespace varenda::ui {
+namespace varenda::screens::ui {
 
 /// The full-screen background of a screen.
-GameObject& Background(Scene& scene, Color color = theme::kBackground);
+GameObject& Background(Scene& scene, Color color = screens::theme::kBackground);
 GameObject& Panel(Scene& scene, std::string name, GameObject* parent, Rect rect, Color color,
                   WidgetShape shape = WidgetShape::Rounded);
 GameObject& Label(Scene& scene, std::string name, GameObject* parent, Rect rect, std::string text,
-                  float fontSize = theme::kBodySize, Color color = theme::kText, TextAlign align = TextAlign::Center);
+                  float fontSize = screens::theme::kBodySize, Color color = screens::theme::kText, TextAlign align = TextAlign::Center);
 /// The clip every button plays when pressed, through the screen's object `kSomDosBotoes`.
 inline constexpr const char* kToque = "toque";
 inline constexpr const char* kSomDosBotoes = "SomDosBotoes";
@@ -29,18 +29,18 @@ AudioSource& SomDosBotoes(Scene& scene);
 /// A button; its caption takes the ink that reads on `fill` unless `text` is given. A press
 /// plays the tap sound before its handler.
 GameObject& Button(Scene& scene, std::string name, GameObject* parent, Rect rect, std::string caption,
-                   std::function<void()> onClick, Color fill = theme::kNeutralButton,
-                   std::optional<Color> text = std::nullopt, float fontSize = theme::kButtonSize);
+                   std::function<void()> onClick, Color fill = screens::theme::kNeutralButton,
+                   std::optional<Color> text = std::nullopt, float fontSize = screens::theme::kButtonSize);
 /// A step of a count control "− n +": a round button with the minus sign or the plus, the same
 /// on every screen; `fill` is the plus's colour (the minus is always neutral).
 GameObject& StepButton(Scene& scene, std::string name, GameObject* parent, Rect rect, bool plus,
-                       std::function<void()> onClick, Color fill = theme::kNeutralButton);
+                       std::function<void()> onClick, Color fill = screens::theme::kNeutralButton);
 GameObject& Image(Scene& scene, std::string name, GameObject* parent, Rect rect, Color color,
                   WidgetShape shape = WidgetShape::Rectangle);
 /// How a slider's value moves: freely, or in whole steps of 1.
 enum class SliderSteps { Free, Whole };
 GameObject& Slider(Scene& scene, std::string name, GameObject* parent, Rect rect, float min, float max, float value,
-                   SliderSteps steps, Color color = theme::kAccent);
+                   SliderSteps steps, Color color = screens::theme::kAccent);
 /// Whether an input field holds one line or several.
 enum class FieldLines { One, Several };
 GameObject& InputField(Scene& scene, std::string name, GameObject* parent, Rect rect, std::string placeholder,
@@ -99,4 +99,4 @@ private:
     std::function<void()> operation_;
 };
 
-}  // namespace varenda::ui
+}  // namespace varenda::screens::ui

@@ -11,14 +11,14 @@
 #include "screens/Ui.h"
 #include "viewer/UltimosJogos.h"
 
-namespace varenda {
+namespace varenda::screens {
 namespace {
 
 using viewer::UltimosJogos;
 
 // Under the title bar, the two tabs; the pages; at the bottom, the buttons to the results.
 constexpr float kTabsTop = 128;
-constexpr float kPageTop = kTabsTop + ui::kTouchSize + 10;
+constexpr float kPageTop = kTabsTop + screens::ui::kTouchSize + 10;
 constexpr float kPageHeight = 760;
 constexpr float kResultsTop = 1024;
 constexpr float kCardX = 20;
@@ -53,10 +53,10 @@ GameObject& Card(Scene& scene, GameObject& page, const std::string& id, float y,
     const int count = static_cast<int>(labels.size());
     const int rows = (count + grid.columns - 1) / grid.columns;
     const float height = kBandH + 4 + rows * grid.rowHeight + kPad;
-    GameObject& card = ui::Panel(scene, "Bloco" + id, &page, {kCardX, y, kCardW, height}, theme::kSurface);
-    GameObject& band = ui::Panel(scene, "Faixa" + id, &card, {0, 0, kCardW, kBandH}, color);
-    ui::Label(scene, "Legenda" + id, &band, {14, -3, kCardW - 28, kBandH + 6}, caption, theme::kSmallSize,
-              theme::InkOn(color), TextAlign::Left);
+    GameObject& card = screens::ui::Panel(scene, "Bloco" + id, &page, {kCardX, y, kCardW, height}, screens::theme::kSurface);
+    GameObject& band = screens::ui::Panel(scene, "Faixa" + id, &card, {0, 0, kCardW, kBandH}, color);
+    screens::ui::Label(scene, "Legenda" + id, &band, {14, -3, kCardW - 28, kBandH + 6}, caption, screens::theme::kSmallSize,
+              screens::theme::InkOn(color), TextAlign::Left);
 
     const int runs = grid.run > 0 ? grid.columns / grid.run : 1;
     // Whole-pixel cells, the row centred in the card.
@@ -69,9 +69,9 @@ GameObject& Card(Scene& scene, GameObject& page, const std::string& id, float y,
         const Rect cell{left + column * cellW + runIndex * kRunGap, kBandH + 4 + row * grid.rowHeight, cellW,
                         grid.rowHeight};
         // A faint chip marks every cell, so an empty place (the generic globe's) still reads as one.
-        ui::Panel(scene, "Casa" + name(i + 1), &card, {cell.x + 3, cell.y + 3, cell.w - 6, cell.h - 6},
-                  theme::kSurfaceRaised);
-        labels[i] = &ui::Label(scene, name(i + 1), &card, cell, "0", grid.fontSize, theme::kText);
+        screens::ui::Panel(scene, "Casa" + name(i + 1), &card, {cell.x + 3, cell.y + 3, cell.w - 6, cell.h - 6},
+                  screens::theme::kSurfaceRaised);
+        labels[i] = &screens::ui::Label(scene, name(i + 1), &card, cell, "0", grid.fontSize, screens::theme::kText);
     }
     return card;
 }
@@ -94,8 +94,8 @@ constexpr core::Modo Auto = core::Modo::Automatico, Globo = core::Modo::Globo,
                      Desdobramento = core::Modo::Desdobramento;
 
 void BuildLoterias(Scene& scene, GameObject& page, UltimosJogos& u) {
-    const Grid row15{15, 36, theme::kBodySize};
-    const Grid row18{18, 36, theme::kSmallSize};
+    const Grid row15{15, 36, screens::theme::kBodySize};
+    const Grid row18{18, 36, screens::theme::kSmallSize};
     auto named = [](const char* prefix, int digits) {
         return [prefix, digits](int k) { return LabelName(prefix, k, digits); };
     };
@@ -111,18 +111,18 @@ void BuildLoterias(Scene& scene, GameObject& page, UltimosJogos& u) {
 
     GameObject& dia = Card(scene, page, "DiadeSorte", y, Caption(DiadeSorte, Auto), Cor(DiadeSorte), row15, u.DDS,
                            named("DDS", 2));
-    const Color ink = theme::InkOn(Cor(DiadeSorte));
+    const Color ink = screens::theme::InkOn(Cor(DiadeSorte));
     // On the card, a little taller than the band, so that the small size fits whole.
-    ui::Label(scene, "RotuloMes", &dia, {kCardW - 320, 0, 200, kBandH + 3}, "Mês da Sorte:", theme::kSmallSize, ink,
+    screens::ui::Label(scene, "RotuloMes", &dia, {kCardW - 320, 0, 200, kBandH + 3}, "Mês da Sorte:", screens::theme::kSmallSize, ink,
               TextAlign::Right);
-    u.Mes = &ui::Label(scene, "Mes", &dia, {kCardW - 110, 0, 96, kBandH + 3}, "", theme::kSmallSize, ink,
+    u.Mes = &screens::ui::Label(scene, "Mes", &dia, {kCardW - 110, 0, 96, kBandH + 3}, "", screens::theme::kSmallSize, ink,
                        TextAlign::Left);
     y = Bottom(dia);
 
     // Two games of six to a row, in the order they were drawn.
     Card(scene, page, "MegaDesdobramento", y, Caption(MegaSenaDesdobramento, Desdobramento),
          Cor(MegaSenaDesdobramento),
-         {12, 36, theme::kBodySize, 6}, u.TMSD, named("TMSD", 1));
+         {12, 36, screens::theme::kBodySize, 6}, u.TMSD, named("TMSD", 1));
 }
 
 /// The height of a card of `count` numbers in `grid`, as Card lays it out.
@@ -132,8 +132,8 @@ float CardHeight(int count, const Grid& grid) {
 
 void BuildLotoManiaGenerico(Scene& scene, GameObject& page, UltimosJogos& u) {
     // A row as tall as a line of the small size, so that no number shrinks below it.
-    const float rowHeight = std::ceil(theme::kSmallSize * 1.15f);
-    const Grid tens{10, rowHeight, theme::kSmallSize};
+    const float rowHeight = std::ceil(screens::theme::kSmallSize * 1.15f);
+    const Grid tens{10, rowHeight, screens::theme::kSmallSize};
     float y = 0;
     y = Bottom(Card(scene, page, "LotoManiaGlobo", y, Caption(LotoMania, Globo), Cor(LotoMania), tens, u.TLMG,
                     [](int k) { return LabelName("TLMG", k, 1); }));
@@ -142,7 +142,7 @@ void BuildLotoManiaGenerico(Scene& scene, GameObject& page, UltimosJogos& u) {
     // The generic globe's hundred places in tens where the page is tall enough, else in as many
     // columns as the rows that fit need (up to fifteen, whose cells still hold "00").
     const float room = page.GetWidget().rect.h - y;
-    Grid generic{10, rowHeight, theme::kSmallSize};
+    Grid generic{10, rowHeight, screens::theme::kSmallSize};
     while (generic.columns < 15 && CardHeight(100, generic) > room) ++generic.columns;
     // The 100th number has the label GG00.
     Card(scene, page, "GloboGenerico", y, Caption(GloboGenerico, Globo), Cor(GloboGenerico), generic, u.GG,
@@ -161,8 +161,8 @@ public:
     void Update() override {
         for (auto [casa, rotulo] : casas) {
             const bool cheia = Jogos->TemNumero(*rotulo);
-            casa->SetColor(cheia ? theme::kSurfaceRaised : Color::Clear());
-            rotulo->SetColor(cheia ? theme::kText : theme::kTextMuted);
+            casa->SetColor(cheia ? screens::theme::kSurfaceRaised : Color::Clear());
+            rotulo->SetColor(cheia ? screens::theme::kText : screens::theme::kTextMuted);
         }
     }
 };
@@ -175,20 +175,20 @@ struct ResultButton {
 };
 
 void BuildUltimos(Scene& scene) {
-    ui::Background(scene);
-    ui::TitleBar(scene, "Últimos Jogos", theme::kSurface);
-    ui::BackButton(scene);
-    ui::ShareButton(scene);
+    screens::ui::Background(scene);
+    screens::ui::TitleBar(scene, "Últimos Jogos", screens::theme::kSurface);
+    screens::ui::BackButton(scene);
+    screens::ui::ShareButton(scene);
 
     GameObject& holder = scene.Create("UltimosJogos");
     auto& u = holder.AddComponent<UltimosJogos>();
 
     // Two pages of cards, switched by two tabs under the title bar; a taller screen gives them
     // its extra height (where the generic globe's numbers go back to rows of ten).
-    const float pageHeight = kPageHeight + ui::ExtraHeight(scene);
-    GameObject& loterias = ui::Panel(scene, "PaginaLoterias", nullptr, {0, kPageTop, kCanvasWidth, pageHeight},
+    const float pageHeight = kPageHeight + screens::ui::ExtraHeight(scene);
+    GameObject& loterias = screens::ui::Panel(scene, "PaginaLoterias", nullptr, {0, kPageTop, kCanvasWidth, pageHeight},
                                      Color::Clear(), WidgetShape::Rectangle);
-    GameObject& outros = ui::Panel(scene, "PaginaLotoManiaGenerico", nullptr, {0, kPageTop, kCanvasWidth, pageHeight},
+    GameObject& outros = screens::ui::Panel(scene, "PaginaLotoManiaGenerico", nullptr, {0, kPageTop, kCanvasWidth, pageHeight},
                                    Color::Clear(), WidgetShape::Rectangle);
     BuildLoterias(scene, loterias, u);
     BuildLotoManiaGenerico(scene, outros, u);
@@ -201,20 +201,20 @@ void BuildUltimos(Scene& scene) {
             if (GameObject* rotulo = scene.Find(o->Name().substr(4))) casas.casas.emplace_back(o.get(), rotulo);
 
     GameObject* tabLoterias =
-        &ui::Button(scene, "MostrarLoterias", nullptr, {kCardX, kTabsTop, 334, ui::kTouchSize}, "Loterias", nullptr,
-                    theme::kAccent, std::nullopt, theme::kSmallSize);
-    GameObject* tabOutros = &ui::Button(scene, "MostrarLotoManiaGenerico", nullptr,
-                                        {kCanvasWidth - kCardX - 334, kTabsTop, 334, ui::kTouchSize},
-                                        "LotoMania e Genérico", nullptr, theme::kNeutralButton, std::nullopt,
-                                        theme::kSmallSize);
+        &screens::ui::Button(scene, "MostrarLoterias", nullptr, {kCardX, kTabsTop, 334, screens::ui::kTouchSize}, "Loterias", nullptr,
+                    screens::theme::kAccent, std::nullopt, screens::theme::kSmallSize);
+    GameObject* tabOutros = &screens::ui::Button(scene, "MostrarLotoManiaGenerico", nullptr,
+                                        {kCanvasWidth - kCardX - 334, kTabsTop, 334, screens::ui::kTouchSize},
+                                        "LotoMania e Genérico", nullptr, screens::theme::kNeutralButton, std::nullopt,
+                                        screens::theme::kSmallSize);
     // The handlers keep the tab and page objects, which live as long as the screen.
     GameObject* pages[] = {&loterias, &outros};
     GameObject* tabs[] = {tabLoterias, tabOutros};
     auto select = [pages, tabs](int which) {
         for (int i = 0; i < 2; ++i) {
             pages[i]->SetActive(i == which);
-            tabs[i]->GetWidget().color = i == which ? theme::kAccent : theme::kNeutralButton;
-            tabs[i]->GetWidget().textColor = theme::InkOn(tabs[i]->GetWidget().color);
+            tabs[i]->GetWidget().color = i == which ? screens::theme::kAccent : screens::theme::kNeutralButton;
+            tabs[i]->GetWidget().textColor = screens::theme::InkOn(tabs[i]->GetWidget().color);
         }
     };
     tabLoterias->GetWidget().onClick.push_back([select] { select(0); });
@@ -222,10 +222,10 @@ void BuildUltimos(Scene& scene) {
     select(0);
 
     // The results band stays at the bottom of a taller screen.
-    const float resultsTop = kResultsTop + ui::ExtraHeight(scene);
-    ui::Label(scene, "ConferirResultados", nullptr, {0, resultsTop - 38, kCanvasWidth, 32},
+    const float resultsTop = kResultsTop + screens::ui::ExtraHeight(scene);
+    screens::ui::Label(scene, "ConferirResultados", nullptr, {0, resultsTop - 38, kCanvasWidth, 32},
               "Conferir com o resultado oficial",
-              theme::kSmallSize, theme::kTextMuted);
+              screens::theme::kSmallSize, screens::theme::kTextMuted);
     const ResultButton buttons[] = {
         {"ResultadosMegaSena", &UltimosJogos::ResultadosMegaSena, MegaSena},
         {"ResultadosQuina", &UltimosJogos::ResultadosQuina, Quina},
@@ -234,13 +234,13 @@ void BuildUltimos(Scene& scene) {
         {"ResultadoLotoMania", &UltimosJogos::ResultadoLotoMania, LotoMania},
         {"ResultadomegaSenaDesdobramento", &UltimosJogos::ResultadomegaSenaDesdobramento, MegaSenaDesdobramento},
     };
-    constexpr float kButtonW = 220, kButtonH = ui::kTouchSize, kGap = 10;
+    constexpr float kButtonW = 220, kButtonH = screens::ui::kTouchSize, kGap = 10;
     for (int i = 0; i < 6; ++i) {
         const ResultButton& b = buttons[i];
         const Rect rect{kCardX + (i % 3) * (kButtonW + kGap), resultsTop + (i / 3) * (kButtonH + kGap), kButtonW,
                         kButtonH};
         auto op = b.operation;
-        ui::Button(scene, b.name, nullptr, rect, std::string(core::ModalidadeDe(b.chave).Nome), [&u, op] { (u.*op)(); },
+        screens::ui::Button(scene, b.name, nullptr, rect, std::string(core::ModalidadeDe(b.chave).Nome), [&u, op] { (u.*op)(); },
                    Cor(b.chave), std::nullopt, 28);
     }
 }
@@ -249,4 +249,4 @@ void BuildUltimos(Scene& scene) {
 
 VARENDA_SCREEN("Ultimos", BuildUltimos);
 
-}  // namespace varenda
+}  // namespace varenda::screens

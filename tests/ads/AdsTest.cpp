@@ -31,13 +31,13 @@ void BuildAnuncios(Scene& scene) {
     ADMOB02& full = scene.Create("ADMOB02").AddComponent<ADMOB02>();
     AdMobManager& manager =
         scene.Create("AdMobManager").AddComponent<AdMobManager>(scene.GetEngine().GetSettings());
-    ui::Button(scene, "ShowRewardBasedVideo", nullptr, {0, 0, 100, 100}, "Vídeo", [&admob] { admob.ShowRewardBasedVideo(); });
-    ui::Button(scene, "RequestRewardBasedVideo", nullptr, {100, 0, 100, 100}, "Carregar",
+    screens::ui::Button(scene, "ShowRewardBasedVideo", nullptr, {0, 0, 100, 100}, "Vídeo", [&admob] { admob.ShowRewardBasedVideo(); });
+    screens::ui::Button(scene, "RequestRewardBasedVideo", nullptr, {100, 0, 100, 100}, "Carregar",
                [&admob] { admob.RequestRewardBasedVideo(); });
-    ui::Button(scene, "ShowFullAds", nullptr, {200, 0, 100, 100}, "Tela cheia", [&full] { full.ShowFullAds(); });
-    ui::Button(scene, "ShowBanner", nullptr, {300, 0, 100, 100}, "Banner", [&full] { full.ShowBanner(); });
-    ui::Button(scene, "Banner", nullptr, {400, 0, 100, 100}, "Pequeno", [&manager] { manager.Banner(); });
-    ui::Button(scene, "RegularID", nullptr, {500, 0, 100, 100}, "Intersticial", [&manager] { manager.RegularID(); });
+    screens::ui::Button(scene, "ShowFullAds", nullptr, {200, 0, 100, 100}, "Tela cheia", [&full] { full.ShowFullAds(); });
+    screens::ui::Button(scene, "ShowBanner", nullptr, {300, 0, 100, 100}, "Banner", [&full] { full.ShowBanner(); });
+    screens::ui::Button(scene, "Banner", nullptr, {400, 0, 100, 100}, "Pequeno", [&manager] { manager.Banner(); });
+    screens::ui::Button(scene, "RegularID", nullptr, {500, 0, 100, 100}, "Intersticial", [&manager] { manager.RegularID(); });
 }
 // Only the logging banner, so that a tap reaches it.
 void BuildSoBanner(Scene& scene) { scene.Create("ADMOB3").AddComponent<ADMOB3>(); }

@@ -25,17 +25,17 @@ std::string Hex(Color c) {
 }
 
 TEST(Contrast, MeasuresAsTheAccessibilityGuidelinesDo) {
-    EXPECT_NEAR(theme::Contrast(Color::White(), Color::Black()), 21, 0.01);
+    EXPECT_NEAR(screens::theme::Contrast(Color::White(), Color::Black()), 21, 0.01);
     // The lightest grey that passes on white, and pure red on white.
-    EXPECT_NEAR(theme::Contrast(Color::Hex(0x767676), Color::White()), 4.54, 0.01);
-    EXPECT_NEAR(theme::Contrast(Color::Red(), Color::White()), 4.0, 0.01);
+    EXPECT_NEAR(screens::theme::Contrast(Color::Hex(0x767676), Color::White()), 4.54, 0.01);
+    EXPECT_NEAR(screens::theme::Contrast(Color::Red(), Color::White()), 4.0, 0.01);
     // Channels beyond 1 count as drawn: the aqua of 255 and 234 is cyan.
-    EXPECT_FLOAT_EQ(theme::Luminance({0, 255, 234, 1}), theme::Luminance({0, 1, 1, 1}));
+    EXPECT_FLOAT_EQ(screens::theme::Luminance({0, 255, 234, 1}), screens::theme::Luminance({0, 1, 1, 1}));
     // White on the LotoMania orange and the Dia de Sorte gold fails; they take the dark text.
-    EXPECT_LT(theme::Contrast(Color::White(), theme::kLotoMania), 3);
-    EXPECT_EQ(theme::InkOn(theme::kLotoMania), theme::kDarkText);
-    EXPECT_EQ(theme::InkOn(theme::kDiadeSorte), theme::kDarkText);
-    EXPECT_EQ(theme::InkOn(theme::kQuina), theme::kText);
+    EXPECT_LT(screens::theme::Contrast(Color::White(), screens::theme::kLotoMania), 3);
+    EXPECT_EQ(screens::theme::InkOn(screens::theme::kLotoMania), screens::theme::kDarkText);
+    EXPECT_EQ(screens::theme::InkOn(screens::theme::kDiadeSorte), screens::theme::kDarkText);
+    EXPECT_EQ(screens::theme::InkOn(screens::theme::kQuina), screens::theme::kText);
 }
 
 class ContrastTest : public testing::WithFonts, public ::testing::WithParamInterface<float> {
@@ -60,14 +60,14 @@ protected:
 
     void Check(const Scene& scene, const WidgetOrder& order, const ShownText& text,
                const std::string& where) {
-        const bool large = text.bold && text.drawn >= theme::kLargeText - 0.01f;
-        const float least = large ? theme::kMinContrastLarge : theme::kMinContrast;
+        const bool large = text.bold && text.drawn >= screens::theme::kLargeText - 0.01f;
+        const float least = large ? screens::theme::kMinContrastLarge : screens::theme::kMinContrast;
         // Under both ends and the middle of every line.
         for (const Rect& line : text.lines) {
             const float inset = std::min(4.0f, line.w / 2);
             for (float x : {line.x + inset, line.x + line.w / 2, line.x + line.w - inset}) {
                 const Color under = testing::ColourUnder(scene, order, *text.object, x, line.y + line.h / 2);
-                const float ratio = theme::Contrast(text.ink, under);
+                const float ratio = screens::theme::Contrast(text.ink, under);
                 if (ratio >= least) continue;
                 char figure[32];
                 std::snprintf(figure, sizeof figure, "%.2f", ratio);
@@ -103,8 +103,8 @@ TEST(Contrast, EveryNumberAndLetterOnAThreeDimensionalObjectReads) {
         // Ball templates included: they wait hidden until the spawner copies them.
         for (const auto& o : app.scene().Objects()) {
             if (!o->render || o->render->label.empty()) continue;
-            const float ratio = theme::Contrast(o->render->labelColor, o->render->color);
-            if (ratio < theme::kMinContrast)
+            const float ratio = screens::theme::Contrast(o->render->labelColor, o->render->color);
+            if (ratio < screens::theme::kMinContrast)
                 failures.Add(screen, o->Name() + " \"" + o->render->label + "\" " + Hex(o->render->labelColor) +
                                          " on " + Hex(o->render->color),
                              Hex(o->render->labelColor) + " on " + Hex(o->render->color));

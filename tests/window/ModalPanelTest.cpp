@@ -153,13 +153,13 @@ TEST(ModalPanel, TheTableHoldsEveryModalPanelOfEveryScreen) {
 TEST(ModalPanel, OneOfTwoShownLastIsOnTopWhateverTheOrderTheyWereMadeIn) {
     TestApp app("Menu");
     Scene scene(app.engine(), "Prova");
-    ui::Background(scene);
-    GameObject& first = ui::ModalPanel(scene, "Primeiro");
-    ui::Button(scene, "BotaoPrimeiro", &first, {100, 100, 300, 120}, "A", nullptr);
-    GameObject& second = ui::ModalPanel(scene, "Segundo");
-    ui::Button(scene, "BotaoSegundo", &second, {100, 400, 300, 120}, "B", nullptr);
+    screens::ui::Background(scene);
+    GameObject& first = screens::ui::ModalPanel(scene, "Primeiro");
+    screens::ui::Button(scene, "BotaoPrimeiro", &first, {100, 100, 300, 120}, "A", nullptr);
+    GameObject& second = screens::ui::ModalPanel(scene, "Segundo");
+    screens::ui::Button(scene, "BotaoSegundo", &second, {100, 400, 300, 120}, "B", nullptr);
     // Made after both panels: still beneath them.
-    GameObject& late = ui::Button(scene, "Depois", nullptr, {100, 700, 300, 120}, "C", nullptr);
+    GameObject& late = screens::ui::Button(scene, "Depois", nullptr, {100, 700, 300, 120}, "C", nullptr);
 
     EXPECT_EQ(CoveringModal(late), nullptr);
     second.SetActive(true);
@@ -185,15 +185,15 @@ TEST(ModalPanel, OneOfTwoShownLastIsOnTopWhateverTheOrderTheyWereMadeIn) {
 TEST(ModalPanel, AClearModalPanelStillTakesThePressesOnWhatItCovers) {
     TestApp app("Menu");
     Scene scene(app.engine(), "Prova");
-    GameObject& button = ui::Button(scene, "Girar", nullptr, {100, 100, 300, 120}, "Girar", nullptr);
-    GameObject& glass = ui::ModalPanel(scene, "Vidro");
+    GameObject& button = screens::ui::Button(scene, "Girar", nullptr, {100, 100, 300, 120}, "Girar", nullptr);
+    GameObject& glass = screens::ui::ModalPanel(scene, "Vidro");
     glass.SetColor(Color::Clear());
     glass.GetWidget().rect = {0, 0, 720, 400};
     glass.SetActive(true);
     EXPECT_EQ(TapAt(scene, button), nullptr);
     EXPECT_EQ(CoveringModal(button), &glass);
     // A widget beside the panel, not under it, still answers.
-    GameObject& below = ui::Button(scene, "Abaixo", nullptr, {100, 600, 300, 120}, "Abaixo", nullptr);
+    GameObject& below = screens::ui::Button(scene, "Abaixo", nullptr, {100, 600, 300, 120}, "Abaixo", nullptr);
     EXPECT_EQ(CoveringModal(below), nullptr);
     EXPECT_EQ(TapAt(scene, below), &below);
 }

@@ -38,10 +38,10 @@ TEST(PressTarget, MenuButtonsAnswerAndTheExitConfirmationShieldsThem) {
 TEST(PressTarget, LabelsAndIconsOnAButtonPressTheButton) {
     TestApp app("Menu");
     Scene scene(app.engine(), "Prova");
-    ui::Background(scene);
-    GameObject& button = ui::Button(scene, "Iniciar", nullptr, {100, 100, 300, 120}, "", nullptr);
-    ui::Image(scene, "Icone", &button, {10, 10, 100, 100}, theme::kAccent);
-    ui::Label(scene, "Legenda", &button, {120, 0, 180, 120}, "Iniciar");
+    screens::ui::Background(scene);
+    GameObject& button = screens::ui::Button(scene, "Iniciar", nullptr, {100, 100, 300, 120}, "", nullptr);
+    screens::ui::Image(scene, "Icone", &button, {10, 10, 100, 100}, screens::theme::kAccent);
+    screens::ui::Label(scene, "Legenda", &button, {120, 0, 180, 120}, "Iniciar");
     EXPECT_EQ(NameOf(TapAt(scene, "Icone")), "Iniciar");
     EXPECT_EQ(NameOf(TapAt(scene, "Legenda")), "Iniciar");
     EXPECT_EQ(NameOf(PressTarget(OrderWidgets(scene), 50, 50)), "(nothing)");  // the background only
@@ -50,10 +50,10 @@ TEST(PressTarget, LabelsAndIconsOnAButtonPressTheButton) {
 TEST(PressTarget, HiddenAndClearWidgetsAreNotInTheWay) {
     TestApp app("Menu");
     Scene scene(app.engine(), "Prova");
-    ui::Background(scene);
-    ui::Button(scene, "Girar", nullptr, {100, 100, 300, 120}, "Girar", nullptr);
-    GameObject& cover = ui::Panel(scene, "Painel", nullptr, {0, 0, 720, 400}, theme::kSurface);
-    ui::Panel(scene, "Vidro", nullptr, {0, 0, 720, 400}, Color::Clear());
+    screens::ui::Background(scene);
+    screens::ui::Button(scene, "Girar", nullptr, {100, 100, 300, 120}, "Girar", nullptr);
+    GameObject& cover = screens::ui::Panel(scene, "Painel", nullptr, {0, 0, 720, 400}, screens::theme::kSurface);
+    screens::ui::Panel(scene, "Vidro", nullptr, {0, 0, 720, 400}, Color::Clear());
     EXPECT_EQ(NameOf(TapAt(scene, "Girar")), "(nothing)");
     cover.SetActive(false);
     EXPECT_EQ(NameOf(TapAt(scene, "Girar")), "Girar");
@@ -72,13 +72,13 @@ TEST(PressTarget, RoundButtonsAnswerOnlyInsideTheirCircle) {
 TEST(WidgetOrder, BackgroundFirstThenTheTreeParentsBeforeChildren) {
     TestApp app("Menu");
     Scene scene(app.engine(), "Prova");
-    GameObject& card = ui::Panel(scene, "Cartao", nullptr, {0, 0, 100, 100}, theme::kSurface);
-    ui::Background(scene);  // made later, still drawn beneath everything
+    GameObject& card = screens::ui::Panel(scene, "Cartao", nullptr, {0, 0, 100, 100}, screens::theme::kSurface);
+    screens::ui::Background(scene);  // made later, still drawn beneath everything
     GameObject& holder = scene.Create("Grupo");  // no widget of its own
-    ui::Label(scene, "Dentro", &holder, {0, 0, 10, 10}, "x");
-    ui::Label(scene, "Filho", &card, {0, 0, 10, 10}, "y");
-    GameObject& hidden = ui::Panel(scene, "Oculto", nullptr, {0, 0, 10, 10}, theme::kSurface);
-    ui::Label(scene, "NetoOculto", &hidden, {0, 0, 10, 10}, "z");
+    screens::ui::Label(scene, "Dentro", &holder, {0, 0, 10, 10}, "x");
+    screens::ui::Label(scene, "Filho", &card, {0, 0, 10, 10}, "y");
+    GameObject& hidden = screens::ui::Panel(scene, "Oculto", nullptr, {0, 0, 10, 10}, screens::theme::kSurface);
+    screens::ui::Label(scene, "NetoOculto", &hidden, {0, 0, 10, 10}, "z");
     hidden.SetActive(false);
 
     WidgetOrder order = OrderWidgets(scene);

@@ -77,7 +77,7 @@ TEST_P(ScreenLayoutAtHeight, EveryControlTakesAThumbAndEveryBoardKeyAFinger) {
             if (!o->HasWidget() || !IsControl(*o)) continue;
             const Rect r = o->CanvasRect();
             const bool key = IsBoardKey(*o);
-            const float least = key ? ui::kKeySize : ui::kTouchSize;
+            const float least = key ? screens::ui::kKeySize : screens::ui::kTouchSize;
             if (std::min(r.w, r.h) < least - 0.01f)
                 failures.Add(screen, std::string(key ? "key " : "control ") + o->Name() + " " + Describe(r));
         }

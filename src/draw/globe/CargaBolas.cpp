@@ -8,7 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 namespace {
 
 using core::Chave;
@@ -62,4 +62,4 @@ CargaGloboDaSorteGenerico::CargaGloboDaSorteGenerico() : CarregadorGlobo(kGloboG
 
 int CargaGloboDaSorteGenerico::Total() const { return SpawnGloboGenerico::ComunicarBolas; }
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe

@@ -13,7 +13,7 @@ namespace varenda {
 class GameObject;
 }
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 
 /// What differs between the loaders of the games.
 struct MembroCarga {
@@ -87,4 +87,4 @@ public:
     int Total() const override;
 };
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe

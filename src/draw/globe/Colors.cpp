@@ -5,7 +5,7 @@
 
 #include "platform/GameObject.h"
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 
 void Colors::Update() {
     if (!LotoFacilSlider) return;
@@ -19,4 +19,4 @@ void Colors::Update() {
     }
 }
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe

@@ -8,7 +8,7 @@ namespace varenda {
 class GameObject;
 }
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 
 class Colors : public Component {
 public:
@@ -25,4 +25,4 @@ public:
     void Update() override;
 };
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe

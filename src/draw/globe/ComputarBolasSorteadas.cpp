@@ -11,7 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 namespace {
 
 using core::Chave;
@@ -175,4 +175,4 @@ void ComputarBolasLotoFacil::MostrarTamanho() {
     if (NBolas && NBolas->HasWidget()) Tamanho = NBolas->GetWidget().value;
 }
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe

@@ -17,7 +17,7 @@ namespace varenda {
 class GameObject;
 }
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 
 /// What differs between the counters of the games.
 struct MembroContador {
@@ -163,4 +163,4 @@ protected:
     void MostrarTamanho() override;
 };
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe

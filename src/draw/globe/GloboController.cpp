@@ -8,7 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 namespace {
 
 constexpr float kJanelaDe = 88.0f;
@@ -85,4 +85,4 @@ void GloboController::SairSim() { engine().LoadScene("GlobodaSorte"); }
 
 void GloboController::SairNao() { Mostrar(MenuSair, false); }
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe

@@ -9,7 +9,7 @@ class GameObject;
 class Transform;
 }  // namespace varenda
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 
 class GloboController : public Component {
 public:
@@ -62,4 +62,4 @@ float AnguloX(const Transform& globo);
 /// stops it.
 void GirarUmQuadro(Transform& globo, int velocidade, bool& girar, float& rotacao);
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe

@@ -1,7 +1,7 @@
 // Ball names.
 #include "draw/globe/NomesBolas.h"
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 
 std::optional<int> NumeroDaBola(std::string_view nome, int menor, int maior) {
     constexpr std::string_view kSufixo = "(Clone)";
@@ -13,4 +13,4 @@ std::optional<int> NumeroDaBola(std::string_view nome, int menor, int maior) {
     return numero;
 }
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string_view>
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 
 /// The number a ball's name stands for, when it is "NN(Clone)" with NN two digits from
 /// `menor` to `maior` ("00(Clone)" is 0); nothing for any other name.
 std::optional<int> NumeroDaBola(std::string_view nome, int menor, int maior);
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe

@@ -8,7 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 namespace {
 
 constexpr const char* kRotina = "Soltura";
@@ -89,4 +89,4 @@ Routine SoltarAutomatico::Soltura(bool todas) {
     todas_ = false;
 }
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe

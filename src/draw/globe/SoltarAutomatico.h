@@ -12,7 +12,7 @@ namespace varenda {
 class GameObject;
 }
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 
 class ContadorSorteados;
 class GloboController;
@@ -69,4 +69,4 @@ private:
     int irregulares_ = 0;
 };
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe

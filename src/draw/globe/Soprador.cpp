@@ -8,7 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 
 namespace {
 // The share of the sideways puff along the drum's axis (world X), as much as across it. The balls
@@ -49,9 +49,9 @@ void Soprador::Update() {
         physics::AddVelocity(*bola, {sorte.Range(-lado, lado), impulso, sorte.Range(-lado, lado)});
 }
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 
 void Ejetor::FixedUpdate() {
     if (SoEnquantoGira && !SoEnquantoGira->girar) return;
@@ -64,12 +64,12 @@ void Ejetor::FixedUpdate() {
     }
 }
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 
 void MesmaVisibilidade::Update() {
     if (Modelo && Peca && Peca->ActiveSelf() != Modelo->ActiveSelf()) Peca->SetActive(Modelo->ActiveSelf());
 }
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe

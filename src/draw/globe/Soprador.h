@@ -10,7 +10,7 @@
 
 #include "platform/Component.h"
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 
 class GloboController;
 
@@ -39,9 +39,9 @@ private:
     double proximo_ = 0;
 };
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 
 /// The air jet in the exit chute past the outer valve, turning with it: every ball in the trigger
 /// volume is blown outward along the volume's own -Y axis (away from the drum) at least at
@@ -59,9 +59,9 @@ public:
     void FixedUpdate() override;
 };
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 
 /// Shows `Peca` exactly while `Modelo` is shown: the plate that closes the loading tube below
 /// comes and goes with the globe's lid.
@@ -73,4 +73,4 @@ public:
     void Update() override;
 };
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe

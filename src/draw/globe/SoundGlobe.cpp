@@ -1,10 +1,10 @@
 // The globe's sound.
 #include "draw/globe/SoundGlobe.h"
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 
 void SoundGlobe::Girar() {
     if (Source) Source->PlayOneShot(Globo, 0.5f);
 }
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe

@@ -4,7 +4,7 @@
 #include "platform/Audio.h"
 #include "platform/Component.h"
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 
 class SoundGlobe : public Component {
 public:
@@ -17,4 +17,4 @@ public:
     void Girar();
 };
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe

@@ -8,7 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 namespace {
 
 using core::Chave;
@@ -80,4 +80,4 @@ SpawnBolasQuina::SpawnBolasQuina() : SpawnadorBolas(kQuina) {}
 SpawnBolasLotoFacil::SpawnBolasLotoFacil() : SpawnadorBolas(kLotoFacil) {}
 SpawnBolasLotoMania::SpawnBolasLotoMania() : SpawnadorBolas(kLotoMania) {}
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe

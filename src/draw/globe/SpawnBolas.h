@@ -14,7 +14,7 @@ namespace varenda {
 class GameObject;
 }
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 
 /// What differs between the spawners of the games.
 struct MembroSpawn {
@@ -94,4 +94,4 @@ public:
     SpawnBolasLotoMania();
 };
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe

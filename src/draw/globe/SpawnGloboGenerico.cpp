@@ -7,7 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 namespace {
 
 const MembroSpawn kGloboGenerico{core::Chave::GloboGenerico, std::nullopt, "Globo Generico"};
@@ -55,4 +55,4 @@ void SpawnGloboGenerico::AdicionarBolas() {
     if (MenuSelecionarBolas) MenuSelecionarBolas->SetActive(false);
 }
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe

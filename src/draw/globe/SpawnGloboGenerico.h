@@ -9,7 +9,7 @@
 #include "draw/globe/SpawnBolas.h"
 #include "platform/Math.h"
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 
 class SpawnGloboGenerico final : public SpawnadorBolas {
 public:
@@ -72,4 +72,4 @@ private:
     bool confirmado_ = false;
 };
 
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe

@@ -10,7 +10,7 @@
 #include "platform/Transform.h"
 #include "screens/Theme.h"
 
-namespace varenda::screens::globo {
+namespace varenda::screens::globe {
 namespace {
 
 bool Mostrado(const GameObject* o) { return o && o->ActiveSelf(); }
@@ -23,7 +23,7 @@ bool ParaSozinho(Quat rotacao, int velocidade) {
     bool girar = true;
     float angulo = 0;
     for (int quadro = 0; quadro <= 360 / velocidade + 1 && girar; ++quadro)
-        globe::GirarUmQuadro(copia, velocidade, girar, angulo);
+        draw::globe::GirarUmQuadro(copia, velocidade, girar, angulo);
     return !girar;
 }
 
@@ -31,7 +31,7 @@ bool ParaSozinho(Quat rotacao, int velocidade) {
 // text colour, which still reads on it.
 Color Apagada(Color c) {
     constexpr float kFundo = 0.65f;
-    const Color p = theme::kSurface;
+    const Color p = screens::theme::kSurface;
     return {c.r + (p.r - c.r) * kFundo, c.g + (p.g - c.g) * kFundo, c.b + (p.b - c.b) * kFundo, c.a};
 }
 
@@ -64,7 +64,7 @@ std::string TextoDoJogo(const std::vector<int>& numeros) {
 }
 
 void DicaGlobo::Start() {
-    if (Contagem) contador_ = Contagem->GetComponent<globe::ContadorSorteados>();
+    if (Contagem) contador_ = Contagem->GetComponent<draw::globe::ContadorSorteados>();
     auto cores = [](GameObject* b) {
         return b ? Cores{b->GetWidget().color, b->GetWidget().textColor} : Cores{};
     };
@@ -89,13 +89,13 @@ Passo DicaGlobo::PassoAtual() const {
     return naSaida || aCaminho ? Passo::Saindo : Passo::Preparar;
 }
 
-bool DicaGlobo::BolaNaSaida() const { return globe::BolaNaSaida(*Globo); }
+bool DicaGlobo::BolaNaSaida() const { return draw::globe::BolaNaSaida(*Globo); }
 
 void DicaGlobo::Esmaecer(GameObject* botao, const Cores& cores, bool ativo) {
     if (!botao) return;
     Widget& w = botao->GetWidget();
     w.color = ativo ? cores.fundo : Apagada(cores.fundo);
-    w.textColor = ativo ? cores.texto : theme::kTextMuted;
+    w.textColor = ativo ? cores.texto : screens::theme::kTextMuted;
 }
 
 void DicaGlobo::Update() {
@@ -124,4 +124,4 @@ void DicaGlobo::Update() {
     Esmaecer(BotaoPreparar, preparar_, !Mostrado(Globo->Valvula));
 }
 
-}  // namespace varenda::screens::globo
+}  // namespace varenda::screens::globe

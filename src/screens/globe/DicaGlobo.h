@@ -13,13 +13,13 @@ namespace varenda {
 class GameObject;
 }
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 class ContadorSorteados;
 class GloboController;
 class SoltarAutomatico;
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe
 
-namespace varenda::screens::globo {
+namespace varenda::screens::globe {
 
 /// What the player should do next, from the globe's state.
 enum class Passo {
@@ -62,9 +62,9 @@ inline constexpr const char* kLegendaParar = "Parar";
 
 class DicaGlobo : public Component {
 public:
-    globe::GloboController* Globo = nullptr;
+    draw::globe::GloboController* Globo = nullptr;
     /// The automatic releases, whose run of all the balls has a hint of its own.
-    const globe::SoltarAutomatico* Automatico = nullptr;
+    const draw::globe::SoltarAutomatico* Automatico = nullptr;
     /// The counter's volume; its counter, added by the screen after the globe, is found at start.
     GameObject* Contagem = nullptr;
     /// The globe's control panel, shown once the globe is full.
@@ -92,7 +92,7 @@ private:
         Color fundo, texto;
     };
     void Esmaecer(GameObject* botao, const Cores& cores, bool ativo);
-    globe::ContadorSorteados* contador_ = nullptr;
+    draw::globe::ContadorSorteados* contador_ = nullptr;
     /// The release under way: the count it brings, until when it may take, and the state of the
     /// outer valve and of the exit in the last frame.
     std::size_t contagemEsperada_ = 0;
@@ -102,4 +102,4 @@ private:
     Cores girar_, soltar_, preparar_;
 };
 
-}  // namespace varenda::screens::globo
+}  // namespace varenda::screens::globe

@@ -20,7 +20,7 @@
 #include "screens/Ui.h"
 #include "screens/globe/DicaGlobo.h"
 
-namespace varenda::screens::globo {
+namespace varenda::screens::globe {
 namespace {
 
 using physics::Material;
@@ -154,7 +154,7 @@ struct Pecas {
     GameObject* valvulaStart;
     GameObject* contagem;
     /// The jet that clears the chute while the drum turns; it needs the drum's controller.
-    globe::Ejetor* retorno;
+    draw::globe::Ejetor* retorno;
 };
 
 // The drum's wall of plates and the lid over its opening, which it returns.
@@ -265,7 +265,7 @@ void MontarSopradorDaSaida(Scene& scene, GameObject& estrutura, float topo, bool
     GameObject& ar = scene.Create("Soprador", &estrutura);
     ar.transform.localPosition = {kFundo + 0.15f, topo + 0.085f + 0.1f, 0};
     physics::AddTrigger(ar, {0.15f, 0.1f, 0.2f});
-    auto& sopro = ar.AddComponent<globe::Soprador>();
+    auto& sopro = ar.AddComponent<draw::globe::Soprador>();
     // All at once, so the pile over the hole lifts as a whole and a wedge comes apart (a puff on
     // one ball under a big pile is lost in it), and every half second: a puff lifts a ball about
     // 20 cm and it lands 0.4 s later, so it has time to roll into the hole before the next one.
@@ -308,7 +308,7 @@ Pecas MontarValvulas(Scene& scene, GameObject& estrutura, GameObject& tampa, flo
     retorno.transform.localPosition = {kCentroFuro, (topoCamara + fundoCamara) / 2, 0};
     retorno.transform.localRotation = Quat::AngleAxis(180, {0, 0, 1});
     physics::AddTrigger(retorno, {kMeioComprimentoFuro, (topoCamara - fundoCamara) / 2, kMeioFuro});
-    globe::Ejetor& jatoRetorno = retorno.AddComponent<globe::Ejetor>();
+    draw::globe::Ejetor& jatoRetorno = retorno.AddComponent<draw::globe::Ejetor>();
     jatoRetorno.velocidade = 1.5f;
     jatoRetorno.SoComValvulaAberta = &interna;
 
@@ -324,7 +324,7 @@ Pecas MontarValvulas(Scene& scene, GameObject& estrutura, GameObject& tampa, flo
     GameObject& ejetor = scene.Create("Ejetor", &estrutura);
     ejetor.transform.localPosition = {kCentroFuro, (saida + fim - kRaioBola) / 2, 0};
     physics::AddTrigger(ejetor, {kMeioComprimentoFuro, (saida - fim + kRaioBola) / 2, kMeioFuro});
-    ejetor.AddComponent<globe::Ejetor>().velocidade = 2.0f;
+    ejetor.AddComponent<draw::globe::Ejetor>().velocidade = 2.0f;
     // The counter's volume inside the chute from there on, turning with it: every ball let out
     // passes it once on its way down the chute, whichever way the chute points, also while the
     // drum turns and throws it out. It ends a ball's radius inside the mouth, so that no ball
@@ -356,13 +356,13 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
 // the bottom of the wall up to the axis, and not the exit chute below. The puffs lift the balls
 // of the pile into the drum's upper part at moments of their own, so after one revolution the
 // balls lie in an order that has nothing to do with the order they fell in.
-void MontarSopradorDeMistura(Scene& scene, const globe::GloboController& controlador) {
+void MontarSopradorDeMistura(Scene& scene, const draw::globe::GloboController& controlador) {
     if (!scene.GetEngine().GetSettings().globeBlower) return;
     GameObject& ar = scene.Create("SopradorMistura");
     const float fundo = -(kRaioTambor - kMeiaEspessura);
     ar.transform.localPosition = {0, fundo / 2, 0};
     physics::AddTrigger(ar, {kComprimentoTambor / 2, -fundo / 2, kRaioTambor});
-    auto& sopro = ar.AddComponent<globe::Soprador>();
+    auto& sopro = ar.AddComponent<draw::globe::Soprador>();
     sopro.SoEnquantoGira = &controlador;
     sopro.aoAcaso = true;
     sopro.intervalo = kMistura.intervalo;
@@ -393,7 +393,7 @@ void MontarTuboDeCarga(Scene& scene, GameObject& tampa) {
     GameObject& fundo = Caixa(scene, "TuboFundo", &tubo, {0, -meiaAltura - e, 0}, Quat::Identity(),
                               {mx + 2 * e, e, mz + 2 * e}, Motion::Static, kParede, &kVidro);
     fundo.SetActive(false);
-    auto& segue = tubo.AddComponent<globe::MesmaVisibilidade>();
+    auto& segue = tubo.AddComponent<draw::globe::MesmaVisibilidade>();
     segue.Modelo = &tampa;
     segue.Peca = &fundo;
 }
@@ -456,46 +456,46 @@ std::vector<GameObject*> MontarMoldes(Scene& scene, core::Chave chave, Color cor
         // 2.6 m/s at top speed, and a ball falls into the drum at about 5 m/s.
         physics::SetSpeedLimit(bola, kVelocidadeMaximaBola);
         bola.render = RenderDesc{MeshKind::Sphere, {2 * kRaioBola, 2 * kRaioBola, 2 * kRaioBola}, cor,
-                                 core::FormaSimples(n), theme::InkOn(cor)};
+                                 core::FormaSimples(n), screens::theme::InkOn(cor)};
         moldes.push_back(&bola);
     }
     return moldes;
 }
 
-GameObject& MontarControles(Scene& scene, globe::GloboController& globo, globe::SoundGlobe& somGiro,
-                            globe::SoundGlobe& somBola, globe::SoltarAutomatico& automatico, Color cor, float y) {
-    constexpr float kLado = ui::kTouchSize;
+GameObject& MontarControles(Scene& scene, draw::globe::GloboController& globo, draw::globe::SoundGlobe& somGiro,
+                            draw::globe::SoundGlobe& somBola, draw::globe::SoltarAutomatico& automatico, Color cor, float y) {
+    constexpr float kLado = screens::ui::kTouchSize;
     constexpr float kLinha2 = 10 + kLado + 10;
     constexpr float kLinha3 = kLinha2 + kLado + 10;
     GameObject& controles =
-        ui::Panel(scene, "Controles", nullptr, {10, y, kCanvasWidth - 20, kAlturaControles}, theme::kSurface);
-    ui::Button(scene, "GirarGlobo", &controles, {15, 10, 200, kLado}, "Girar",
+        screens::ui::Panel(scene, "Controles", nullptr, {10, y, kCanvasWidth - 20, kAlturaControles}, screens::theme::kSurface);
+    screens::ui::Button(scene, "GirarGlobo", &controles, {15, 10, 200, kLado}, "Girar",
                [&globo, &somGiro] {
                    globo.GirarGlobo();
                    somGiro.Girar();
                },
                cor);
-    ui::Label(scene, "VelocidadeRotulo", &controles, {222, 10, 160, kLado}, "Velocidade", theme::kSmallSize,
-              theme::kTextMuted, TextAlign::Right);
-    ui::StepButton(scene, "DiminuirVelocidade", &controles, {388, 10, kLado, kLado}, false,
+    screens::ui::Label(scene, "VelocidadeRotulo", &controles, {222, 10, 160, kLado}, "Velocidade", screens::theme::kSmallSize,
+              screens::theme::kTextMuted, TextAlign::Right);
+    screens::ui::StepButton(scene, "DiminuirVelocidade", &controles, {388, 10, kLado, kLado}, false,
                    [&globo] { globo.DiminuirVelocidade(); });
-    ui::Label(scene, "VelocidadeTxt", &controles, {388 + kLado, 10, 112, kLado}, "3", theme::kHeadingSize);
-    ui::StepButton(scene, "AumentarVelocidade", &controles, {500 + kLado, 10, kLado, kLado}, true,
+    screens::ui::Label(scene, "VelocidadeTxt", &controles, {388 + kLado, 10, 112, kLado}, "3", screens::theme::kHeadingSize);
+    screens::ui::StepButton(scene, "AumentarVelocidade", &controles, {500 + kLado, 10, kLado, kLado}, true,
                    [&globo] { globo.AumentarVelocidade(); }, cor);
-    ui::Button(scene, "SoltarBola", &controles, {15, kLinha2, 325, kLado}, kLegendaSoltar,
+    screens::ui::Button(scene, "SoltarBola", &controles, {15, kLinha2, 325, kLado}, kLegendaSoltar,
                [&globo, &somBola] {
                    globo.SoltarBola();
                    somBola.Girar();
                },
-               theme::kAccent);
-    ui::Button(scene, "PrenderBola", &controles, {351, kLinha2, 325, kLado}, kLegendaPreparar,
+               screens::theme::kAccent);
+    screens::ui::Button(scene, "PrenderBola", &controles, {351, kLinha2, 325, kLado}, kLegendaPreparar,
                [&globo] { globo.PrenderBola(); });
     // Beside the valves, the same two valves worked for the player: one ball a tap, or all.
-    ui::Button(scene, "ProximaBola", &controles, {15, kLinha3, 325, kLado}, kLegendaProxima,
-               [&automatico] { automatico.ProximaBola(); }, theme::kNeutralButton);
+    screens::ui::Button(scene, "ProximaBola", &controles, {15, kLinha3, 325, kLado}, kLegendaProxima,
+               [&automatico] { automatico.ProximaBola(); }, screens::theme::kNeutralButton);
     automatico.BotaoSoltarTodas =
-        &ui::Button(scene, "SoltarTodas", &controles, {351, kLinha3, 325, kLado}, kLegendaSoltarTodas,
-                    [&automatico] { automatico.SoltarTodas(); }, theme::kNeutralButton);
+        &screens::ui::Button(scene, "SoltarTodas", &controles, {351, kLinha3, 325, kLado}, kLegendaSoltarTodas,
+                    [&automatico] { automatico.SoltarTodas(); }, screens::theme::kNeutralButton);
     automatico.LegendaSoltarTodas = kLegendaSoltarTodas;
     automatico.LegendaParar = kLegendaParar;
     globo.VelocidadeTxt = scene.Find("VelocidadeTxt");
@@ -506,7 +506,7 @@ GameObject& MontarControles(Scene& scene, globe::GloboController& globo, globe::
 /// saved is lost by leaving.
 class PerguntaAoSair : public Component {
 public:
-    PerguntaAoSair(const globe::ContadorSorteados& contador, GameObject& pergunta)
+    PerguntaAoSair(const draw::globe::ContadorSorteados& contador, GameObject& pergunta)
         : contador_(contador), pergunta_(pergunta) {}
     void Update() override { pergunta_.SetText(Texto()); }
     void Start() override { Update(); }
@@ -517,7 +517,7 @@ private:
         if (!contador_.ListaSorteados.empty()) return "Deseja sair do globo? O sorteio em andamento será perdido.";
         return "Deseja sair do globo?";
     }
-    const globe::ContadorSorteados& contador_;
+    const draw::globe::ContadorSorteados& contador_;
     GameObject& pergunta_;
 };
 
@@ -526,30 +526,30 @@ void MontarCamera(Scene& scene, const Layout& layout) {
     scene.camera.position = {2.45f, -0.5f, 0};
     scene.camera.target = {0, -0.5f, 0};
     // A view made taller by a taller screen shows more above and below the drum, at its size.
-    const float alturaBase = layout.vista.h - ui::ExtraHeight(scene);
+    const float alturaBase = layout.vista.h - screens::ui::ExtraHeight(scene);
     scene.camera.fovDegrees = 2 * std::atan(std::tan(25 * kPi / 180) * layout.vista.h / alturaBase) * 180 / kPi;
     scene.camera.viewport = layout.vista;
-    scene.camera.background = theme::kBackground;
+    scene.camera.background = screens::theme::kBackground;
 }
 
 // The count of the balls in the globe, with its caption and its total.
 void MontarContador(Scene& scene, const Layout& layout, const core::BolasGlobo& bolas) {
     // In the corner left of the drum, clear of its rim: the caption above the count.
-    ui::Label(scene, "ContadorRotulo", nullptr, {14, layout.vista.y + 8, 196, 34}, "Bolas no globo",
-              theme::kSmallSize, theme::kTextMuted, TextAlign::Left);
-    ui::Label(scene, "Contador", nullptr, {14, layout.vista.y + 42, 54, 44}, "0", theme::kBodySize, theme::kText,
+    screens::ui::Label(scene, "ContadorRotulo", nullptr, {14, layout.vista.y + 8, 196, 34}, "Bolas no globo",
+              screens::theme::kSmallSize, screens::theme::kTextMuted, TextAlign::Left);
+    screens::ui::Label(scene, "Contador", nullptr, {14, layout.vista.y + 42, 54, 44}, "0", screens::theme::kBodySize, screens::theme::kText,
               TextAlign::Right);
     // The total beside the count, so the wait for the controls reads as progress.
     // Where the user chooses the balls, the screen keeps the total up to date itself.
-    ui::Label(scene, "ContadorTotal", nullptr, {72, layout.vista.y + 42, 100, 44},
-              bolas.EscolhaDoUsuario() ? "" : "de " + std::to_string(bolas.maximo), theme::kBodySize,
-              theme::kTextMuted, TextAlign::Left);
+    screens::ui::Label(scene, "ContadorTotal", nullptr, {72, layout.vista.y + 42, 100, 44},
+              bolas.EscolhaDoUsuario() ? "" : "de " + std::to_string(bolas.maximo), screens::theme::kBodySize,
+              screens::theme::kTextMuted, TextAlign::Left);
 }
 
-globe::SoltarAutomatico& MontarSoltarAutomatico(Scene& scene, globe::GloboController& controlador, GameObject* contagem,
-                                                globe::SoundGlobe& somGiro, globe::SoundGlobe& somBola) {
+draw::globe::SoltarAutomatico& MontarSoltarAutomatico(Scene& scene, draw::globe::GloboController& controlador, GameObject* contagem,
+                                                draw::globe::SoundGlobe& somGiro, draw::globe::SoundGlobe& somBola) {
     // The automatic releases work the valves through the buttons' own operations, sounds and all.
-    auto& automatico = scene.Create("SoltarAutomatico").AddComponent<globe::SoltarAutomatico>();
+    auto& automatico = scene.Create("SoltarAutomatico").AddComponent<draw::globe::SoltarAutomatico>();
     automatico.Globo = &controlador;
     automatico.Contagem = contagem;
     automatico.Girar = [&controlador, &somGiro] {
@@ -564,22 +564,22 @@ globe::SoltarAutomatico& MontarSoltarAutomatico(Scene& scene, globe::GloboContro
     return automatico;
 }
 
-void MontarDica(Scene& scene, core::Chave chave, const Layout& layout, globe::GloboController& controlador,
-                globe::SoltarAutomatico& automatico, GameObject& controles, GameObject* contagem) {
+void MontarDica(Scene& scene, core::Chave chave, const Layout& layout, draw::globe::GloboController& controlador,
+                draw::globe::SoltarAutomatico& automatico, GameObject& controles, GameObject* contagem) {
     // The hint line just above the tray, on a strip of its own so it reads over the 3D view.
     // Placed by the drum: in the middle of a view made taller, at the drum's size.
-    const float extra = ui::ExtraHeight(scene);
+    const float extra = screens::ui::ExtraHeight(scene);
     const Rect vista{layout.vista.x, layout.vista.y + extra / 2, layout.vista.w, layout.vista.h - extra};
-    GameObject& faixa = ui::Panel(scene, "DicaFaixa", nullptr, {0, vista.y + vista.h * 0.74f, kCanvasWidth, 52},
-                                  Color{theme::kBackground.r, theme::kBackground.g, theme::kBackground.b, 0.82f},
+    GameObject& faixa = screens::ui::Panel(scene, "DicaFaixa", nullptr, {0, vista.y + vista.h * 0.74f, kCanvasWidth, 52},
+                                  Color{screens::theme::kBackground.r, screens::theme::kBackground.g, screens::theme::kBackground.b, 0.82f},
                                   WidgetShape::Rectangle);
     auto& dica = faixa.AddComponent<DicaGlobo>();
     dica.Globo = &controlador;
     dica.Automatico = &automatico;
     dica.Controles = &controles;
     dica.Contagem = contagem;
-    dica.Texto = &ui::Label(scene, "Dica", &faixa, {12, 0, kCanvasWidth - 24, 52}, TextoDoPasso(Passo::Enchendo, 3),
-                            theme::kHintSize, theme::kText);
+    dica.Texto = &screens::ui::Label(scene, "Dica", &faixa, {12, 0, kCanvasWidth - 24, 52}, TextoDoPasso(Passo::Enchendo, 3),
+                            screens::theme::kHintSize, screens::theme::kText);
     dica.BotaoGirar = scene.Find("GirarGlobo");
     dica.BotaoSoltar = scene.Find("SoltarBola");
     dica.BotaoPreparar = scene.Find("PrenderBola");
@@ -588,10 +588,10 @@ void MontarDica(Scene& scene, core::Chave chave, const Layout& layout, globe::Gl
     // games of fifty numbers and more.
     const bool longo = chave == core::Chave::LotoMania || chave == core::Chave::GloboGenerico;
     const float topo = longo ? 92.0f : vista.h * 0.585f, altura = vista.h * 0.735f - topo;
-    dica.JogoSalvo = &ui::Panel(scene, "JogoSalvo", nullptr, {20, vista.y + topo, kCanvasWidth - 40, altura},
-                                theme::kSurface);
-    dica.JogoSalvoTexto = &ui::Label(scene, "JogoSalvoTexto", dica.JogoSalvo, {10, 4, kCanvasWidth - 60, altura - 8},
-                                     "", longo ? theme::kButtonSize : theme::kBodySize, theme::kText);
+    dica.JogoSalvo = &screens::ui::Panel(scene, "JogoSalvo", nullptr, {20, vista.y + topo, kCanvasWidth - 40, altura},
+                                screens::theme::kSurface);
+    dica.JogoSalvoTexto = &screens::ui::Label(scene, "JogoSalvoTexto", dica.JogoSalvo, {10, 4, kCanvasWidth - 60, altura - 8},
+                                     "", longo ? screens::theme::kButtonSize : screens::theme::kBodySize, screens::theme::kText);
     dica.JogoSalvo->SetActive(false);
 }
 
@@ -599,10 +599,10 @@ void MontarDica(Scene& scene, core::Chave chave, const Layout& layout, globe::Gl
 
 Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Color cor, const Layout& layout) {
     Globo g;
-    ui::Background(scene);
-    ui::TitleBar(scene, titulo, cor);
-    ui::BackButton(scene);
-    ui::ShareButton(scene);
+    screens::ui::Background(scene);
+    screens::ui::TitleBar(scene, titulo, cor);
+    screens::ui::BackButton(scene);
+    screens::ui::ShareButton(scene);
 
     MontarCamera(scene, layout);
 
@@ -614,7 +614,7 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     estrutura.transform.localRotation = Quat::AngleAxis(-kAnguloRepouso, {1, 0, 0});
     const core::BolasGlobo bolas = core::ModalidadeDe(chave).BolasNoGlobo.value_or(core::BolasGlobo{0, 0});
     Pecas pecas = MontarTambor(scene, estrutura, cor, bolas.EscolhaDoUsuario());
-    auto& controlador = globo.AddComponent<globe::GloboController>();
+    auto& controlador = globo.AddComponent<draw::globe::GloboController>();
     controlador.Valvula = pecas.valvula;
     controlador.ValvulaInterna = pecas.valvulaInterna;
     controlador.ValvulaStart = pecas.valvulaStart;
@@ -644,10 +644,10 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
 
     GameObject& sons = scene.Create("Sons");
     auto& fonte = sons.AddComponent<AudioSource>();
-    auto& somGiro = sons.AddComponent<globe::SoundGlobe>();
+    auto& somGiro = sons.AddComponent<draw::globe::SoundGlobe>();
     somGiro.Source = &fonte;
     somGiro.Globo = SoundClip{"globo"};
-    auto& somBola = sons.AddComponent<globe::SoundGlobe>();
+    auto& somBola = sons.AddComponent<draw::globe::SoundGlobe>();
     somBola.Source = &fonte;
     somBola.Globo = SoundClip{"bola"};
 
@@ -657,7 +657,7 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
 
     MontarDica(scene, chave, layout, controlador, automatico, *g.controles, pecas.contagem);
 
-    controlador.MenuSair = &ui::Confirmation(
+    controlador.MenuSair = &screens::ui::Confirmation(
         scene, "MenuSair", "Deseja sair do globo?", "SairSim", "Sair",
         [&controlador] { controlador.SairSim(); }, "SairNao", "Ficar", [&controlador] { controlador.SairNao(); });
 
@@ -670,7 +670,7 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     return g;
 }
 
-void MontarCasas(Scene& scene, globe::ContadorSorteados& contador, Color cor, const Layout& layout) {
+void MontarCasas(Scene& scene, draw::globe::ContadorSorteados& contador, Color cor, const Layout& layout) {
     const auto nomes = contador.NomesCasas();
     const auto textos = contador.NomesTextos();
     const float passoX = (kCanvasWidth - 20) / static_cast<float>(layout.colunas);
@@ -678,19 +678,19 @@ void MontarCasas(Scene& scene, globe::ContadorSorteados& contador, Color cor, co
     for (std::size_t k = 0; k < nomes.size(); ++k) {
         float x = 10 + (k % layout.colunas) * passoX + (passoX - layout.casa) / 2;
         float y = layout.yCasas + (k / layout.colunas) * passoY;
-        GameObject& casa = ui::Image(scene, nomes[k], nullptr, {x, y, layout.casa, layout.casa}, cor, WidgetShape::Circle);
-        GameObject& texto = ui::Label(scene, textos[k], &casa, {0, 0, layout.casa, layout.casa}, "",
-                                      std::clamp(layout.casa * 0.55f, theme::kSmallSize, theme::kBodySize),
-                                      theme::InkOn(cor));
+        GameObject& casa = screens::ui::Image(scene, nomes[k], nullptr, {x, y, layout.casa, layout.casa}, cor, WidgetShape::Circle);
+        GameObject& texto = screens::ui::Label(scene, textos[k], &casa, {0, 0, layout.casa, layout.casa}, "",
+                                      std::clamp(layout.casa * 0.55f, screens::theme::kSmallSize, screens::theme::kBodySize),
+                                      screens::theme::InkOn(cor));
         casa.SetActive(false);
         contador.Casas[k] = &casa;
         contador.CasasTexto[k] = &texto;
     }
-    GameObject& reset = ui::Button(scene, "Reset", nullptr, {160, layout.yControles + 30, 400, 110}, "Novo Sorteio",
-                                   [&contador] { contador.Resetar(); }, theme::kAccent);
+    GameObject& reset = screens::ui::Button(scene, "Reset", nullptr, {160, layout.yControles + 30, 400, 110}, "Novo Sorteio",
+                                   [&contador] { contador.Resetar(); }, screens::theme::kAccent);
     contador.Reset = &reset;
     // Over the 3D view, which holds no control, once the draw is complete.
-    Celebracao& festa = MontarCelebracao(scene, layout.vista, {cor, theme::kAccent, theme::kText, theme::kDanger});
+    Celebracao& festa = MontarCelebracao(scene, layout.vista, {cor, screens::theme::kAccent, screens::theme::kText, screens::theme::kDanger});
     for (GameObject* casa : contador.Casas) festa.Numeros.push_back(casa);
     festa.Concluido = [&contador] { return contador.Completo(); };
     if (GameObject* pergunta = scene.Find("MenuSairPergunta"))
@@ -698,9 +698,9 @@ void MontarCasas(Scene& scene, globe::ContadorSorteados& contador, Color cor, co
 }
 
 GameObject& MontarSorteados(Scene& scene, const std::string& nome, const Layout& layout) {
-    ui::Label(scene, nome + "Rotulo", nullptr, {474, layout.yEscolha, 150, ui::kTouchSize}, "Sorteados:",
-              theme::kSmallSize, theme::kTextMuted, TextAlign::Right);
-    return ui::Label(scene, nome, nullptr, {628, layout.yEscolha, 82, ui::kTouchSize}, "0", theme::kHeadingSize);
+    screens::ui::Label(scene, nome + "Rotulo", nullptr, {474, layout.yEscolha, 150, screens::ui::kTouchSize}, "Sorteados:",
+              screens::theme::kSmallSize, screens::theme::kTextMuted, TextAlign::Right);
+    return screens::ui::Label(scene, nome, nullptr, {628, layout.yEscolha, 82, screens::ui::kTouchSize}, "0", screens::theme::kHeadingSize);
 }
 
-}  // namespace varenda::screens::globo
+}  // namespace varenda::screens::globe

@@ -10,12 +10,12 @@
 #include "core/Catalogo.h"
 #include "platform/Scene.h"
 
-namespace varenda::globe {
+namespace varenda::draw::globe {
 class ContadorSorteados;
 class GloboController;
-}  // namespace varenda::globe
+}  // namespace varenda::draw::globe
 
-namespace varenda::screens::globo {
+namespace varenda::screens::globe {
 
 /// Ball radius (unit: meter).
 inline constexpr float kRaioBola = 0.05f;
@@ -49,7 +49,7 @@ struct Layout {
 /// The parts of a built globe.
 struct Globo {
     GameObject* globo = nullptr;
-    globe::GloboController* controlador = nullptr;
+    draw::globe::GloboController* controlador = nullptr;
     GameObject* tampa = nullptr;
     GameObject* valvula = nullptr;
     GameObject* valvulaInterna = nullptr;
@@ -71,9 +71,9 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
 
 /// The counter's slots (named as the counter gives them), each a ball-coloured disc with its
 /// label, hidden until filled; and the new-draw button `Reset` calling Resetar.
-void MontarCasas(Scene& scene, globe::ContadorSorteados& contador, Color cor, const Layout& layout);
+void MontarCasas(Scene& scene, draw::globe::ContadorSorteados& contador, Color cor, const Layout& layout);
 
 /// The drawn-count label (`nome`) with its caption, at the right of the pick-count row.
 GameObject& MontarSorteados(Scene& scene, const std::string& nome, const Layout& layout);
 
-}  // namespace varenda::screens::globo
+}  // namespace varenda::screens::globe

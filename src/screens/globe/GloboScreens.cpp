@@ -20,7 +20,7 @@
 #include "screens/Ui.h"
 #include "screens/globe/Globo.h"
 
-namespace varenda::screens::globo {
+namespace varenda::screens::globe {
 namespace {
 
 using core::Chave;
@@ -48,7 +48,7 @@ public:
 constexpr Layout Empilhar(int colunas, float casa, int linhas) {
     constexpr float kFolga = 8;
     const float yCasas = kCanvasHeight - 10 - linhas * (casa + 6) + 6;
-    const float yEscolha = yCasas - kFolga - ui::kTouchSize;
+    const float yEscolha = yCasas - kFolga - screens::ui::kTouchSize;
     const float yControles = yEscolha - kFolga - kAlturaControles;
     return {{0, 120, kCanvasWidth, yControles - kFolga - 120}, yControles, yEscolha, yCasas, colunas, casa};
 }
@@ -64,7 +64,7 @@ constexpr Layout kLayoutGenerico = Empilhar(14, 46, 8);
 // On a taller canvas the bottom bands keep their places from the bottom and the 3D view above
 // them takes the extra height.
 Layout NaTela(const Scene& scene, Layout layout) {
-    const float extra = ui::ExtraHeight(scene);
+    const float extra = screens::ui::ExtraHeight(scene);
     layout.vista.h += extra;
     layout.yControles += extra;
     layout.yEscolha += extra;
@@ -75,19 +75,19 @@ Layout NaTela(const Scene& scene, Layout layout) {
 // "Pular": shown while balls are still coming at their own pace; a press drops the rest fast.
 class PularEnchimento : public Component {
 public:
-    PularEnchimento(globe::SpawnadorBolas& spawn, GameObject& botao) : spawn_(spawn), botao_(botao) {}
+    PularEnchimento(draw::globe::SpawnadorBolas& spawn, GameObject& botao) : spawn_(spawn), botao_(botao) {}
     void Start() override { Update(); }
     void Update() override { botao_.SetActive(spawn_.Spawnando() && !spawn_.Acelerado()); }
 
 private:
-    globe::SpawnadorBolas& spawn_;
+    draw::globe::SpawnadorBolas& spawn_;
     GameObject& botao_;
 };
 
 // The balls' rolling while they fall in: one roll at a time, as long as balls keep coming.
 class SomDaCarga : public Component {
 public:
-    SomDaCarga(const globe::CarregadorGlobo& carga, AudioSource& fonte) : carga_(carga), fonte_(fonte) {}
+    SomDaCarga(const draw::globe::CarregadorGlobo& carga, AudioSource& fonte) : carga_(carga), fonte_(fonte) {}
     void Update() override {
         const std::size_t entraram = carga_.ListaBolas.size();
         const double agora = engine().GetTime().time;
@@ -101,7 +101,7 @@ public:
 private:
     // The roll lasts 0.45 s; a new one starts as the last fades (unit: second).
     static constexpr double kIntervalo = 0.4;
-    const globe::CarregadorGlobo& carga_;
+    const draw::globe::CarregadorGlobo& carga_;
     AudioSource& fonte_;
     std::size_t ouvidas_ = 0;
     double proxima_ = 0;
@@ -111,7 +111,7 @@ private:
 // loaded less those drawn), so the corner never claims a full globe after balls have left it.
 class BolasNoTambor : public Component {
 public:
-    BolasNoTambor(const globe::CarregadorGlobo& carga, const globe::ContadorSorteados& contador,
+    BolasNoTambor(const draw::globe::CarregadorGlobo& carga, const draw::globe::ContadorSorteados& contador,
                   GameObject& rotulo, GameObject& numero)
         : carga_(carga), contador_(contador), rotulo_(rotulo), numero_(numero) {}
     void Update() override {
@@ -123,21 +123,21 @@ public:
     }
 
 private:
-    const globe::CarregadorGlobo& carga_;
-    const globe::ContadorSorteados& contador_;
+    const draw::globe::CarregadorGlobo& carga_;
+    const draw::globe::ContadorSorteados& contador_;
     GameObject& rotulo_;
     GameObject& numero_;
 };
 
-void MontarBolasNoTambor(Scene& scene, const Globo& g, const globe::ContadorSorteados& contador,
+void MontarBolasNoTambor(Scene& scene, const Globo& g, const draw::globe::ContadorSorteados& contador,
                          const Layout& layout) {
-    const auto* carga = g.carga ? g.carga->GetComponent<globe::CarregadorGlobo>() : nullptr;
+    const auto* carga = g.carga ? g.carga->GetComponent<draw::globe::CarregadorGlobo>() : nullptr;
     if (!carga) return;
     // Under the loader's count, in the same corner and the same form.
-    GameObject& rotulo = ui::Label(scene, "AindaNoGloboRotulo", nullptr, {14, layout.vista.y + 92, 196, 34}, "",
-                                   theme::kSmallSize, theme::kTextMuted, TextAlign::Left);
-    GameObject& numero = ui::Label(scene, "AindaNoGlobo", nullptr, {14, layout.vista.y + 126, 54, 44}, "",
-                                   theme::kBodySize, theme::kText, TextAlign::Right);
+    GameObject& rotulo = screens::ui::Label(scene, "AindaNoGloboRotulo", nullptr, {14, layout.vista.y + 92, 196, 34}, "",
+                                   screens::theme::kSmallSize, screens::theme::kTextMuted, TextAlign::Left);
+    GameObject& numero = screens::ui::Label(scene, "AindaNoGlobo", nullptr, {14, layout.vista.y + 126, 54, 44}, "",
+                                   screens::theme::kBodySize, screens::theme::kText, TextAlign::Right);
     scene.Create("BolasNoTambor").AddComponent<BolasNoTambor>(*carga, contador, rotulo, numero);
 }
 
@@ -157,8 +157,8 @@ Spawner& Encher(Scene& scene, Globo& g, const Layout& layout) {
     carga.Controles = g.controles;
     carga.Contador = scene.Find("Contador");
 
-    GameObject& pular = ui::Button(scene, "Pular", nullptr, {160, layout.yControles + 30, 400, 110}, "Pular",
-                                   [&spawn] { spawn.Acelerar(); }, theme::kNeutralButton);
+    GameObject& pular = screens::ui::Button(scene, "Pular", nullptr, {160, layout.yControles + 30, 400, 110}, "Pular",
+                                   [&spawn] { spawn.Acelerar(); }, screens::theme::kNeutralButton);
     // Each on the object of what it follows, so it goes with it.
     g.spawner->AddComponent<PularEnchimento>(spawn, pular);
     g.carga->AddComponent<SomDaCarga>(carga, g.carga->AddComponent<AudioSource>());
@@ -166,19 +166,19 @@ Spawner& Encher(Scene& scene, Globo& g, const Layout& layout) {
 }
 
 // The pick-count row: "−" and "+" in the group botesAumentarDiminuir, N shown between them.
-void EscolhaPorBotoes(Scene& scene, globe::ContadorComBotoes& contador, const Layout& layout, Color cor) {
+void EscolhaPorBotoes(Scene& scene, draw::globe::ContadorComBotoes& contador, const Layout& layout, Color cor) {
     const float y = layout.yEscolha;
-    constexpr float kLado = ui::kTouchSize;
-    ui::Label(scene, "NumerosRotulo", nullptr, {10, y, 150, kLado}, "Números:", theme::kSmallSize, theme::kTextMuted,
+    constexpr float kLado = screens::ui::kTouchSize;
+    screens::ui::Label(scene, "NumerosRotulo", nullptr, {10, y, 150, kLado}, "Números:", screens::theme::kSmallSize, screens::theme::kTextMuted,
               TextAlign::Right);
-    GameObject& grupo = ui::Panel(scene, "botesAumentarDiminuir", nullptr, {168, y, 300, kLado}, Color::Clear());
-    ui::StepButton(scene, "DiminuirNumeros", &grupo, {0, 0, kLado, kLado}, false,
+    GameObject& grupo = screens::ui::Panel(scene, "botesAumentarDiminuir", nullptr, {168, y, 300, kLado}, Color::Clear());
+    screens::ui::StepButton(scene, "DiminuirNumeros", &grupo, {0, 0, kLado, kLado}, false,
                    [&contador] { contador.DiminuirNumeros(); });
-    ui::StepButton(scene, "AumentarNumeros", &grupo, {300 - kLado, 0, kLado, kLado}, true,
+    screens::ui::StepButton(scene, "AumentarNumeros", &grupo, {300 - kLado, 0, kLado, kLado}, true,
                    [&contador] { contador.AumentarNumeros(); }, cor);
     contador.botesAumentarDiminuir = &grupo;
-    contador.NBolasTx = &ui::Label(scene, "NBolasTx", nullptr, {168 + kLado, y, 300 - 2 * kLado, kLado},
-                                   std::to_string(contador.NBolas), theme::kHeadingSize);
+    contador.NBolasTx = &screens::ui::Label(scene, "NBolasTx", nullptr, {168 + kLado, y, 300 - 2 * kLado, kLado},
+                                   std::to_string(contador.NBolas), screens::theme::kHeadingSize);
 }
 
 // The counter whose pick count has two buttons, with its drawn-count label, pick-count row and
@@ -209,17 +209,17 @@ Contador& MontarComBotoes(Scene& scene, Chave chave, const Layout& layout, const
 }
 
 void MegaSenaGlobo(Scene& scene) {
-    MontarComBotoes<globe::SpawnBolas, globe::CargaBolas, globe::ComputarBolasSorteadas>(
+    MontarComBotoes<draw::globe::SpawnBolas, draw::globe::CargaBolas, draw::globe::ComputarBolasSorteadas>(
         scene, Chave::MegaSena, NaTela(scene, kLayoutPadrao), "JaSorteados");
 }
 
 void QuinaGlobo(Scene& scene) {
-    MontarComBotoes<globe::SpawnBolasQuina, globe::CargaBolasQuina, globe::ComputarBolasSorteadasQuina>(
+    MontarComBotoes<draw::globe::SpawnBolasQuina, draw::globe::CargaBolasQuina, draw::globe::ComputarBolasSorteadasQuina>(
         scene, Chave::Quina, NaTela(scene, kLayoutPadrao), "SorteadosTx");
 }
 
 void LotoManiaGlobo(Scene& scene) {
-    MontarComBotoes<globe::SpawnBolasLotoMania, globe::CargaBolasLotoMania, globe::ComputarBolasSorteadasLotoMania>(
+    MontarComBotoes<draw::globe::SpawnBolasLotoMania, draw::globe::CargaBolasLotoMania, draw::globe::ComputarBolasSorteadasLotoMania>(
         scene, Chave::LotoMania, NaTela(scene, kLayoutLotoMania), "JaSorteados");
 }
 
@@ -227,35 +227,35 @@ void LotoFacilGlobo(Scene& scene) {
     const Layout layout = NaTela(scene, kLayoutLotoFacil);
     const Color cor = core::ModalidadeDe(Chave::LotoFacil).Cor;
     Globo g = MontarGloboDe(scene, Chave::LotoFacil, layout);
-    Encher<globe::SpawnBolasLotoFacil, globe::CargaBolasLotoFacil>(scene, g, layout);
-    auto& contador = g.contagem->AddComponent<globe::ComputarBolasLotoFacil>();
+    Encher<draw::globe::SpawnBolasLotoFacil, draw::globe::CargaBolasLotoFacil>(scene, g, layout);
+    auto& contador = g.contagem->AddComponent<draw::globe::ComputarBolasLotoFacil>();
     contador.Controles = g.controles;
     contador.JaSorteados = &MontarSorteados(scene, "JaSorteados", layout);
 
     const float y = layout.yEscolha;
-    constexpr float kLado = ui::kTouchSize;
-    ui::Label(scene, "NumerosRotulo", nullptr, {10, y, 110, kLado}, "Números:", theme::kSmallSize, theme::kTextMuted,
+    constexpr float kLado = screens::ui::kTouchSize;
+    screens::ui::Label(scene, "NumerosRotulo", nullptr, {10, y, 110, kLado}, "Números:", screens::theme::kSmallSize, screens::theme::kTextMuted,
               TextAlign::Right);
-    GameObject& slider = ui::Slider(scene, "NBolas", nullptr, {130, y, 170, kLado}, 15, 18, 15, ui::SliderSteps::Whole, cor);
+    GameObject& slider = screens::ui::Slider(scene, "NBolas", nullptr, {130, y, 170, kLado}, 15, 18, 15, screens::ui::SliderSteps::Whole, cor);
     contador.NBolas = &slider;
-    GameObject& trava = ui::Panel(scene, "TravaSlider", nullptr, {125, y, 180, kLado}, {0.06f, 0.1f, 0.18f, 0.55f});
+    GameObject& trava = screens::ui::Panel(scene, "TravaSlider", nullptr, {125, y, 180, kLado}, {0.06f, 0.1f, 0.18f, 0.55f});
     trava.SetActive(false);
     contador.TravaSlider = &trava;
 
     // The four sizes, the chosen one on a dark chip ringed in the game's colour: a choice, like
     // a selected tab, and dark enough under its red to read.
     constexpr float kPasso = 42, kEsquerda = 304, kMarca = 44;
-    GameObject& marca = ui::Panel(scene, "MarcaTamanho", nullptr, {kEsquerda, y + (kLado - kMarca) / 2, kPasso, kMarca},
+    GameObject& marca = screens::ui::Panel(scene, "MarcaTamanho", nullptr, {kEsquerda, y + (kLado - kMarca) / 2, kPasso, kMarca},
                                   cor, WidgetShape::Rounded);
-    ui::Panel(scene, "MarcaTamanhoFundo", &marca, {3, 3, kPasso - 6, kMarca - 6}, kFundoDaEscolha,
+    screens::ui::Panel(scene, "MarcaTamanhoFundo", &marca, {3, 3, kPasso - 6, kMarca - 6}, kFundoDaEscolha,
               WidgetShape::Rounded);
-    auto& cores = scene.Create("Colors").AddComponent<globe::Colors>();
+    auto& cores = scene.Create("Colors").AddComponent<draw::globe::Colors>();
     cores.LotoFacilSlider = &slider;
     std::array<GameObject**, 4> rotulos{&cores.T15, &cores.T16, &cores.T17, &cores.T18};
     for (int i = 0; i < 4; ++i) {
-        *rotulos[i] = &ui::Label(scene, "SliderT" + std::to_string(15 + i), nullptr, {kEsquerda + kPasso * i, y, kPasso,
+        *rotulos[i] = &screens::ui::Label(scene, "SliderT" + std::to_string(15 + i), nullptr, {kEsquerda + kPasso * i, y, kPasso,
             kLado},
-                                 std::to_string(15 + i), theme::kSmallSize, cores.VerdeAgua);
+                                 std::to_string(15 + i), screens::theme::kSmallSize, cores.VerdeAgua);
     }
     auto& segue = marca.AddComponent<MarcaDaEscolha>();
     segue.Slider = &slider;
@@ -269,43 +269,43 @@ class TotalEscolhido : public Component {
 public:
     GameObject* Rotulo = nullptr;
     void Update() override {
-        if (Rotulo) Rotulo->SetText("de " + std::to_string(globe::SpawnGloboGenerico::ComunicarBolas));
+        if (Rotulo) Rotulo->SetText("de " + std::to_string(draw::globe::SpawnGloboGenerico::ComunicarBolas));
     }
 };
 
 // The number board over the globe: ten rows of ten numbers, 01 at the top left and 00 last, each
 // a thumb's width; "Todos", "Nenhum", the count of chosen numbers and the confirm button.
-void MontarQuadro(Scene& scene, globe::SpawnGloboGenerico& spawn, Color cor) {
+void MontarQuadro(Scene& scene, draw::globe::SpawnGloboGenerico& spawn, Color cor) {
     constexpr float kLargura = kCanvasWidth - 20;
     // The board covers the whole screen below the title bar, the globe waiting behind it.
-    GameObject& fundo = ui::Panel(scene, "MenuSelecionarBolas", nullptr, {0, 120, kCanvasWidth, kCanvasHeight - 120},
-                                  theme::kBackground, WidgetShape::Rectangle);
+    GameObject& fundo = screens::ui::Panel(scene, "MenuSelecionarBolas", nullptr, {0, 120, kCanvasWidth, kCanvasHeight - 120},
+                                  screens::theme::kBackground, WidgetShape::Rectangle);
     spawn.MenuSelecionarBolas = &fundo;
-    GameObject& quadro = ui::Panel(scene, "Quadro", &fundo, {10, 10, kLargura, 1016}, theme::kSurface);
-    ui::Label(scene, "QuadroDica", &quadro, {0, 12, kLargura, 48}, "Escolha as bolas do seu globo", theme::kBodySize);
-    ui::Label(scene, "EscolhidosRotulo", &quadro, {0, 62, kLargura / 2 + 50, 40}, "Escolhidos:", theme::kSmallSize,
-              theme::kTextMuted, TextAlign::Right);
-    spawn.Escolhidos = &ui::Label(scene, "Escolhidos", &quadro, {kLargura / 2 + 62, 62, 200, 40}, "100",
-                                  theme::kSmallSize + 4, theme::kAccent, TextAlign::Left);
+    GameObject& quadro = screens::ui::Panel(scene, "Quadro", &fundo, {10, 10, kLargura, 1016}, screens::theme::kSurface);
+    screens::ui::Label(scene, "QuadroDica", &quadro, {0, 12, kLargura, 48}, "Escolha as bolas do seu globo", screens::theme::kBodySize);
+    screens::ui::Label(scene, "EscolhidosRotulo", &quadro, {0, 62, kLargura / 2 + 50, 40}, "Escolhidos:", screens::theme::kSmallSize,
+              screens::theme::kTextMuted, TextAlign::Right);
+    spawn.Escolhidos = &screens::ui::Label(scene, "Escolhidos", &quadro, {kLargura / 2 + 62, 62, 200, 40}, "100",
+                                  screens::theme::kSmallSize + 4, screens::theme::kAccent, TextAlign::Left);
 
-    constexpr float kBotao = ui::kKeySize, kPasso = kBotao + 4, kTopo = 110;
+    constexpr float kBotao = screens::ui::kKeySize, kPasso = kBotao + 4, kTopo = 110;
     constexpr float kMargem = (kLargura - 10 * kPasso + (kPasso - kBotao)) / 2;
-    for (int i = 0; i < globe::SpawnGloboGenerico::kNumeros; ++i) {
-        const int numero = globe::SpawnGloboGenerico::NumeroEm(i);
+    for (int i = 0; i < draw::globe::SpawnGloboGenerico::kNumeros; ++i) {
+        const int numero = draw::globe::SpawnGloboGenerico::NumeroEm(i);
         const std::string doisDigitos = core::DoisDigitos(numero);
         const Rect onde{kMargem + (i % 10) * kPasso, kTopo + (i / 10) * kPasso, kBotao, kBotao};
         spawn.Btn[static_cast<std::size_t>(i)] =
-            &ui::Button(scene, "Btn" + doisDigitos, &quadro, onde, doisDigitos, [&spawn, numero] { spawn.Bt(numero); },
-                        spawn.Selecionado, theme::kDarkText, 28);
+            &screens::ui::Button(scene, "Btn" + doisDigitos, &quadro, onde, doisDigitos, [&spawn, numero] { spawn.Bt(numero); },
+                        spawn.Selecionado, screens::theme::kDarkText, 28);
         Widget& tecla = spawn.Btn[static_cast<std::size_t>(i)]->GetWidget();
-        tecla.markedFill = cor, tecla.markedWhen = spawn.Selecionado, tecla.markedInk = theme::InkOn(cor);
+        tecla.markedFill = cor, tecla.markedWhen = spawn.Selecionado, tecla.markedInk = screens::theme::InkOn(cor);
     }
     const float yBotoes = kTopo + 10 * kPasso + 12;
-    ui::Button(scene, "TodosOsNumeros", &quadro, {12, yBotoes, kLargura / 2 - 18, ui::kTouchSize}, "Todos",
+    screens::ui::Button(scene, "TodosOsNumeros", &quadro, {12, yBotoes, kLargura / 2 - 18, screens::ui::kTouchSize}, "Todos",
                [&spawn] { spawn.TodosOsNumeros(); });
-    ui::Button(scene, "NenhumNumero", &quadro, {kLargura / 2 + 6, yBotoes, kLargura / 2 - 18, ui::kTouchSize}, "Nenhum",
+    screens::ui::Button(scene, "NenhumNumero", &quadro, {kLargura / 2 + 6, yBotoes, kLargura / 2 - 18, screens::ui::kTouchSize}, "Nenhum",
                [&spawn] { spawn.NenhumNumero(); });
-    spawn.BtnAdicionar = &ui::Button(scene, "AdicionarBolas", &quadro, {12, yBotoes + ui::kTouchSize + 12,
+    spawn.BtnAdicionar = &screens::ui::Button(scene, "AdicionarBolas", &quadro, {12, yBotoes + screens::ui::kTouchSize + 12,
         kLargura - 24, 100},
                                      "Colocar no globo", [&spawn] { spawn.AdicionarBolas(); }, cor);
 }
@@ -322,11 +322,11 @@ Layout LayoutDoGenerico(int bolas) {
 
 class AjustarAoEscolhido : public Component {
 public:
-    const globe::ContadorSorteados* Contador = nullptr;
+    const draw::globe::ContadorSorteados* Contador = nullptr;
     Celebracao* Festa = nullptr;
 
     void Update() override {
-        const int bolas = globe::SpawnGloboGenerico::ComunicarBolas;
+        const int bolas = draw::globe::SpawnGloboGenerico::ComunicarBolas;
         if (bolas <= 0 || bolas == aplicado_) return;
         aplicado_ = bolas;
         Aplicar(NaTela(scene(), LayoutDoGenerico(bolas)));
@@ -354,7 +354,7 @@ private:
         // The hint and the saved game keep their places by the drum, whose picture grew by
         // `aumento` about the view's middle: offsets from the middle of the view the screen
         // opened with, at the drum's size there, grow by as much.
-        const float base = alturaInicial_ - ui::ExtraHeight(scene());
+        const float base = alturaInicial_ - screens::ui::ExtraHeight(scene());
         const float meioDaVista = l.vista.y + l.vista.h / 2;
         auto porTambor = [&](float fracao) { return meioDaVista + (fracao - 0.5f) * base * aumento; };
         Mover("DicaFaixa", porTambor(0.74f));
@@ -366,7 +366,7 @@ private:
         }
         if (Festa) Festa->Area = l.vista;
         const float passoX = (kCanvasWidth - 20) / static_cast<float>(l.colunas);
-        const float fonte = std::clamp(l.casa * 0.55f, theme::kSmallSize, theme::kBodySize);
+        const float fonte = std::clamp(l.casa * 0.55f, screens::theme::kSmallSize, screens::theme::kBodySize);
         for (std::size_t k = 0; k < Contador->Casas.size(); ++k) {
             GameObject* casa = Contador->Casas[k];
             if (!casa) continue;
@@ -391,8 +391,8 @@ void GloboGenerico(Scene& scene) {
     Globo g = MontarGloboDe(scene, Chave::GloboGenerico, layout);
     // The templates in the board's order: 01 ... 99, then 00.
     std::rotate(g.moldes.begin(), g.moldes.begin() + 1, g.moldes.end());
-    auto& spawn = Encher<globe::SpawnGloboGenerico, globe::CargaGloboDaSorteGenerico>(scene, g, layout);
-    auto& contador = Contar<globe::ComputarBolasSorteadasGenerico>(scene, g, cor, layout, "JaSorteados");
+    auto& spawn = Encher<draw::globe::SpawnGloboGenerico, draw::globe::CargaGloboDaSorteGenerico>(scene, g, layout);
+    auto& contador = Contar<draw::globe::ComputarBolasSorteadasGenerico>(scene, g, cor, layout, "JaSorteados");
     auto& ajuste = scene.Create("AjustarAoEscolhido").AddComponent<AjustarAoEscolhido>();
     ajuste.Contador = &contador;
     for (const auto& o : scene.Objects())
@@ -409,4 +409,4 @@ VARENDA_SCREEN("QuinaGlobo", QuinaGlobo);
 VARENDA_SCREEN("LotoFacilGlobo", LotoFacilGlobo);
 VARENDA_SCREEN("LotoManiaGlobo", LotoManiaGlobo);
 
-}  // namespace varenda::screens::globo
+}  // namespace varenda::screens::globe

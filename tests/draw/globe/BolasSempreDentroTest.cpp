@@ -17,9 +17,9 @@
 namespace varenda::testing {
 namespace {
 
-using screens::globo::kComprimentoTambor;
-using screens::globo::kRaioBola;
-using screens::globo::kRaioTambor;
+using screens::globe::kComprimentoTambor;
+using screens::globe::kRaioBola;
+using screens::globe::kRaioTambor;
 
 // The drum's shape in its rest frame (X the axis, Y up with the exit at the bottom): the wall
 // narrows from the back end to the front by 12 degrees; the square exit chute, two ball radii

@@ -52,11 +52,11 @@ INSTANTIATE_TEST_SUITE_P(Jogos, Spawner, ::testing::ValuesIn(kMembros),
 
 TEST(SpawnBolas, MegaSenaDropsSixtyBallsWhateverTheLengthOfItsList) {
     GloboNaTela g("MegaSenaGlobo");
-    auto* spawn = g.app.Component<globe::SpawnBolas>();
+    auto* spawn = g.app.Component<draw::globe::SpawnBolas>();
     ASSERT_EQ(spawn->Bolas.size(), 60u);
     spawn->Bolas.push_back(spawn->Bolas[0]);
     EXPECT_EQ(spawn->ContagemSpawn(), 60);
-    globe::SpawnBolasQuina outra;
+    draw::globe::SpawnBolasQuina outra;
     outra.Bolas.resize(3);
     EXPECT_EQ(outra.ContagemSpawn(), 3) << "the others drop their whole list";
 }

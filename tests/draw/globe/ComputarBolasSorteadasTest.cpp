@@ -189,7 +189,7 @@ TEST_F(Contador, NewDrawReloadsTheScreenAndKeepsTheFile) {
     Sorteia({1, 2, 3, 4, 5, 6});
     g->app.Press("Reset");
     EXPECT_EQ(g->app.scene().Name(), "MegaSenaGlobo");
-    EXPECT_TRUE(g->app.Component<globe::ContadorSorteados>()->ListaSorteados.empty());
+    EXPECT_TRUE(g->app.Component<draw::globe::ContadorSorteados>()->ListaSorteados.empty());
     EXPECT_FALSE(g->app.Shown("One"));
     EXPECT_TRUE(g->app.ReadData("/LoteriaMegaSenaGlobo.json"));
 }

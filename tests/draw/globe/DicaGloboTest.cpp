@@ -12,8 +12,8 @@
 namespace varenda::testing {
 namespace {
 
-using screens::globo::Passo;
-using screens::globo::TextoDoPasso;
+using screens::globe::Passo;
+using screens::globe::TextoDoPasso;
 
 std::string Dica(Passo passo, int velocidade = 3) { return TextoDoPasso(passo, velocidade); }
 
@@ -75,7 +75,7 @@ TEST(DicaGlobo, FollowsTheGlobeFromTheFillToTheSavedGame) {
     std::vector<int> jogo(g.contador().ListaSorteados.begin(), g.contador().ListaSorteados.begin() + 6);
     std::sort(jogo.begin(), jogo.end());
     EXPECT_TRUE(g.app.Shown("JogoSalvo"));
-    EXPECT_EQ(g.app.Text("JogoSalvoTexto"), screens::globo::TextoDoJogo(jogo));
+    EXPECT_EQ(g.app.Text("JogoSalvoTexto"), screens::globe::TextoDoJogo(jogo));
 }
 
 

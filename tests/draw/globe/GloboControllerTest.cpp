@@ -7,8 +7,8 @@
 namespace varenda::testing {
 namespace {
 
-using globe::AnguloX;
-using globe::GirarUmQuadro;
+using draw::globe::AnguloX;
+using draw::globe::GirarUmQuadro;
 
 Transform GiradoEm(float graus) {
     Transform t;

@@ -191,7 +191,7 @@ TEST(GloboFisico, ABallFallingOntoTheClosedOuterValveStaysThereUncounted) {
         g.app.Find("ValvulaStart").SetActive(false);
         g.app.Frames(1);
         // Above the exit hole, in the drum's rest frame (the exit lies at the back, straight down).
-        const Vec3 furo{-screens::globo::kComprimentoTambor / 2 + 0.06f, -screens::globo::kRaioTambor + 0.04f, 0};
+        const Vec3 furo{-screens::globe::kComprimentoTambor / 2 + 0.06f, -screens::globe::kRaioTambor + 0.04f, 0};
         GameObject& bola = g.app.scene().Instantiate(g.app.Find("07"), furo, Quat::Identity());
         bola.SetActive(true);
         g.app.Frames(1);
@@ -201,7 +201,7 @@ TEST(GloboFisico, ABallFallingOntoTheClosedOuterValveStaysThereUncounted) {
             ASSERT_TRUE(g.contador().ListaSorteados.empty()) << "counted at " << velocidade << " m/s, frame " << i;
         }
         EXPECT_TRUE(GloboNaTela::DentroDoGlobo(bola)) << velocidade << " m/s";
-        EXPECT_LT(bola.transform.Position().y, -screens::globo::kRaioTambor - screens::globo::kRaioBola)
+        EXPECT_LT(bola.transform.Position().y, -screens::globe::kRaioTambor - screens::globe::kRaioBola)
             << "at " << velocidade << " m/s the ball does not wait in the chute";
     }
 }

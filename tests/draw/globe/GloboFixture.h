@@ -19,9 +19,9 @@ namespace varenda::testing {
 struct GloboNaTela {
     explicit GloboNaTela(const std::string& tela) : app(tela) {}
 
-    globe::CarregadorGlobo& carga() { return *app.Component<globe::CarregadorGlobo>(); }
-    globe::GloboController& globo() { return *app.Component<globe::GloboController>(); }
-    globe::ContadorSorteados& contador() { return *app.Component<globe::ContadorSorteados>(); }
+    draw::globe::CarregadorGlobo& carga() { return *app.Component<draw::globe::CarregadorGlobo>(); }
+    draw::globe::GloboController& globo() { return *app.Component<draw::globe::GloboController>(); }
+    draw::globe::ContadorSorteados& contador() { return *app.Component<draw::globe::ContadorSorteados>(); }
 
     /// Every ball spawned so far ("NN(Clone)").
     std::vector<GameObject*> Bolas() {
@@ -36,8 +36,8 @@ struct GloboNaTela {
     static bool DentroDoGlobo(const GameObject& bola) {
         Vec3 p = bola.transform.Position();
         float raio = std::sqrt(p.y * p.y + p.z * p.z);
-        bool noTambor = std::fabs(p.x) < screens::globo::kComprimentoTambor / 2 && raio < screens::globo::kRaioTambor;
-        bool naCalha = raio < screens::globo::kFimDaCalha && std::fabs(p.x) < screens::globo::kComprimentoTambor / 2;
+        bool noTambor = std::fabs(p.x) < screens::globe::kComprimentoTambor / 2 && raio < screens::globe::kRaioTambor;
+        bool naCalha = raio < screens::globe::kFimDaCalha && std::fabs(p.x) < screens::globe::kComprimentoTambor / 2;
         return noTambor || naCalha;
     }
 

@@ -15,7 +15,7 @@
 namespace varenda::testing {
 namespace {
 
-using globe::SpawnGloboGenerico;
+using draw::globe::SpawnGloboGenerico;
 
 constexpr const char* kArquivo = "/LoteriaGloboGenerico.json";
 

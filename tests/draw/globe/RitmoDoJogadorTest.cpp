@@ -65,7 +65,7 @@ TEST_P(Pular, EveryBallStillFallsThroughTheLoaderAndTheLidWaitsTwoSeconds) {
     }
     t.app.Frames(1);
     t.app.Press("Pular");
-    auto* spawn = t.app.Component<globe::SpawnadorBolas>();
+    auto* spawn = t.app.Component<draw::globe::SpawnadorBolas>();
     ASSERT_TRUE(spawn->Acelerado());
     int quadros = 0;
     while (static_cast<int>(t.carga().ListaBolas.size()) < g.bolas && quadros < 60 * 10) {
@@ -134,14 +134,14 @@ TEST(SoltarTodas, StopsAtOnceWhenPressedAgainAndGoesOnWhenPressedOnceMore) {
     GloboNaTela t("QuinaGlobo");
     t.Encher();
     ASSERT_TRUE(t.app.Shown("Controles"));
-    auto* automatico = t.app.Component<globe::SoltarAutomatico>();
+    auto* automatico = t.app.Component<draw::globe::SoltarAutomatico>();
     t.app.Press("SoltarTodas");
     EXPECT_TRUE(t.globo().girar) << "the first release spins the plugged globe";
     t.app.Frames(1);
     EXPECT_EQ(t.app.Text("SoltarTodas"), "Parar");
     for (int i = 0; i < 60 * 30 && t.contador().ListaSorteados.size() < 2; ++i) t.app.Frames(1);
     ASSERT_EQ(t.contador().ListaSorteados.size(), 2u);
-    EXPECT_EQ(t.app.Text("Dica"), screens::globo::TextoDoPasso(screens::globo::Passo::SoltandoTodas, 3))
+    EXPECT_EQ(t.app.Text("Dica"), screens::globe::TextoDoPasso(screens::globe::Passo::SoltandoTodas, 3))
         << "the hint says the balls are coming out, not to press the valves";
     t.app.Press("SoltarTodas");
     t.app.Frames(1);
@@ -169,7 +169,7 @@ TEST(ProximaBola, SixPressesCompleteAMegaSenaDraw) {
     ASSERT_TRUE(t.app.Shown("Controles"));
     t.Girar();
     t.app.Wait(2);
-    auto* automatico = t.app.Component<globe::SoltarAutomatico>();
+    auto* automatico = t.app.Component<draw::globe::SoltarAutomatico>();
     for (int vez = 1; vez <= 6; ++vez) {
         SCOPED_TRACE(vez);
         t.app.Press("ProximaBola");
@@ -229,7 +229,7 @@ TEST(Celebracao, LightsTheNumbersInTurnKeepsOffTheControlsAndEndsInTwoSeconds) {
     auto* festa = t.app.Component<screens::Celebracao>();
     ASSERT_NE(festa, nullptr);
     ASSERT_TRUE(festa->Celebrando());
-    const Color cor = theme::kMegaSena;
+    const Color cor = screens::theme::kMegaSena;
 
     auto aceso = [&](const char* casa) { return !(t.app.Find(casa).GetColor() == cor); };
     auto botoes = [&] {
