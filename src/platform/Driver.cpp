@@ -192,9 +192,11 @@ std::optional<std::string> Driver::ExpectGui(const std::string& text) const {
 }
 
 std::optional<std::string> Driver::Tap(float x, float y) {
-    if (!(x >= 0 && y >= 0 && x < kCanvasWidth && y < kCanvasHeight))
+    // The canvas is as tall as the screen it was built for.
+    const float height = engine_.CurrentScene().CanvasHeight();
+    if (!(x >= 0 && y >= 0 && x < kCanvasWidth && y < height))
         return "tap " + Plain(x) + " " + Plain(y) + " is off the canvas (" + Plain(kCanvasWidth) + " by " +
-               Plain(kCanvasHeight) + ")";
+               Plain(height) + ")";
     AdService& ads = engine_.GetAds();
     const std::vector<AdService::Shown> shown = ads.OnScreen();
     if (ads.CoversScreen() && !shown.empty()) {

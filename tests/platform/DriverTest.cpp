@@ -123,6 +123,18 @@ TEST(Driver, TapPressesWhatAFingerThereWould) {
     }
 }
 
+TEST(Driver, ATapReachesTheBottomOfATallerCanvas) {
+    // A screen built for a taller phone: its footer lies below the 1280 of the usual canvas.
+    TestApp app("Menu", 1.0f / 60.0f, testing::TestSettings(), 1600);
+    app.Frames(1);
+    std::string errors;
+    const Rect r = app.scene().Find("GlobodaSorte")->CanvasRect();
+    EXPECT_EQ(RunScript(app, "tap 10 1500\n" + TapOn(app, "GlobodaSorte") + "expect-screen GlobodaSorte\n", &errors), 0)
+        << errors << " (button at y " << r.y << ")";
+    EXPECT_EQ(RunScript(app, "tap 10 1600\n", &errors), 1);
+    EXPECT_NE(errors.find("720 by 1600"), std::string::npos) << errors;
+}
+
 TEST(Driver, TheOpenShareSheetTakesThePressesAndBackClosesItFirst) {
     TestApp app("SorteioAutomaticoMega");
     app.Frames(1);
