@@ -180,23 +180,34 @@ std::unique_ptr<Engine> StartApp(Host& host, const RunSetup& setup, const Option
     return engine;
 }
 
-int RunHeadless(const Options& options) {
+std::optional<RunInputs> ReadRunInputs(const Options& options, ScriptNeed need) {
     std::string error;
-    std::optional<std::string> text = ReadScript(options.script, error);
-    if (!text) {
-        std::cerr << "varenda: " << error << "\n";
-        return 1;
+    RunInputs inputs;
+    if (need == ScriptNeed::Required || !options.script.empty()) {
+        inputs.script = ReadScript(options.script, error);
+        if (!inputs.script) {
+            std::cerr << "varenda: " << error << "\n";
+            return std::nullopt;
+        }
     }
     std::optional<RunSetup> setup = PrepareRun(options, error);
     if (!setup) {
         std::cerr << "varenda: " << error << "\n";
-        return 1;
+        return std::nullopt;
     }
+    inputs.setup = std::move(*setup);
+    return inputs;
+}
+
+int RunHeadless(const Options& options) {
+    std::optional<RunInputs> inputs = ReadRunInputs(options, ScriptNeed::Required);
+    if (!inputs) return 1;
     HeadlessHost host;
-    std::unique_ptr<Engine> app = StartApp(host, *setup, options, [](std::string_view line) { std::cerr << line << '\n'; });
+    std::unique_ptr<Engine> app =
+        StartApp(host, inputs->setup, options, [](std::string_view line) { std::cerr << line << '\n'; });
     Engine& engine = *app;
     Driver driver(engine, [&] { engine.Frame(options.frameTime); });
-    std::istringstream script(*text);
+    std::istringstream script(*inputs->script);
     return driver.RunScript(script, std::cerr);
 }
 

@@ -89,6 +89,18 @@ inline constexpr std::size_t kMaxScriptBytes = 1 << 20;
 /// input (a pipe, a FIFO) when `path` is "-". Nothing, with the reason in `error`, otherwise.
 std::optional<std::string> ReadScript(const std::string& path, std::string& error);
 
+/// Whether a run must be given a script: the headless run must, the window runs one when named.
+enum class ScriptNeed { Required, WhenNamed };
+/// What a run starts from besides its host: the script's text (none when the window runs without
+/// one) and its folders and settings.
+struct RunInputs {
+    std::optional<std::string> script;
+    RunSetup setup;
+};
+/// The script (ReadScript) and the run's folders and settings (PrepareRun); nothing, after
+/// saying why on standard error, when either cannot be had.
+std::optional<RunInputs> ReadRunInputs(const Options& options, ScriptNeed need);
+
 /// Runs the app without a window; a script is required. Returns the exit code.
 int RunHeadless(const Options& options);
 /// Computes the closed wheel of the options and prints it as JSON. Returns the exit code.

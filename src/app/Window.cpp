@@ -71,20 +71,10 @@ private:
 
 int RunWindow(const Options& options) {
     const Clock::time_point start = Clock::now();
+    std::optional<RunInputs> inputs = ReadRunInputs(options, ScriptNeed::WhenNamed);
+    if (!inputs) return 1;
+    const std::optional<std::string>& scriptText = inputs->script;
     std::string error;
-    std::optional<std::string> scriptText;
-    if (!options.script.empty()) {
-        scriptText = ReadScript(options.script, error);
-        if (!scriptText) {
-            std::cerr << "varenda: " << error << "\n";
-            return 1;
-        }
-    }
-    std::optional<RunSetup> setup = PrepareRun(options, error);
-    if (!setup) {
-        std::cerr << "varenda: " << error << "\n";
-        return 1;
-    }
 
     std::unique_ptr<frontend::WindowHost> host = frontend::WindowHost::Open(error);
     if (!host) {
@@ -93,7 +83,7 @@ int RunWindow(const Options& options) {
         return 3;
     }
 
-    std::unique_ptr<Engine> app = StartApp(*host, *setup, options, [](std::string_view line) { std::cerr << line << '\n'; });
+    std::unique_ptr<Engine> app = StartApp(*host, inputs->setup, options, [](std::string_view line) { std::cerr << line << '\n'; });
     Engine& engine = *app;
 
     FrameClock clock;
