@@ -468,20 +468,26 @@ class WebApp(unittest.TestCase):
         self.browser.wait_for("document.activeElement.id === 'keyboard'", what="the keyboard")
         left, top, scale = self.to_page(x, y)
 
-        def settle():
-            self.browser.evaluate("new Promise(r => { let n = 8; const f = () => --n ? requestAnimationFrame(f) : r(); f(); })")
+        def settle(frames=8):
+            # Typed input reaches the app one frame at a time, a key's press and release in two.
+            self.browser.evaluate("new Promise(r => { let n = %d; const f = () => --n ? requestAnimationFrame(f) : r(); f(); })"
+                                  % frames)
+
+        pictures = []
 
         def field_picture():
             shot = self.browser.send("Page.captureScreenshot", format="png", clip={
-                "x": left, "y": top, "width": w * scale, "height": h * scale, "scale": 1})["data"]
-            return picture_spread("data:image/png;base64," + shot)[1]
+                "x": left, "y": top, "width": w * scale, "height": h * scale, "scale": 2})["data"]
+            width, height, rows = png_pixels("data:image/png;base64," + shot)
+            pictures.append([sum(rows[j][3 * i:3 * i + 3]) / 3 for j in range(height) for i in range(width)])
+            return pictures[-1]
 
         def backspaces(count):
             for _ in range(count):
                 for kind in ("rawKeyDown", "keyUp"):
                     self.browser.send("Input.dispatchKeyEvent", type=kind, key="Backspace", code="Backspace",
                                       windowsVirtualKeyCode=8)
-            settle()
+            settle(2 * count + 8)
 
         # Emoji come from the keyboard as UTF-16 surrogate pairs: each arrives as one character,
         # drawn, and one Backspace takes each away whole.
@@ -489,15 +495,15 @@ class WebApp(unittest.TestCase):
         settle()
         drawn = field_picture()
         backspaces(2)
-        self.browser.send("Input.insertText", text="Boa sorte \ufffd\ufffd")
+        self.browser.send("Input.insertText", text="\ufffd\ufffd")
         settle()
         missing = field_picture()
-        backspaces(12)
-        self.browser.send("Input.insertText", text="Boa sorte \U0001F340")
+        backspaces(2)
+        self.browser.send("Input.insertText", text="\U0001F340")
         self.browser.send("Input.imeSetComposition", text="\U0001F600", selectionStart=1, selectionEnd=1)
         self.browser.send("Input.insertText", text="\U0001F600")
         settle()
-        self.assertGreater(sum(1 for a, b in zip(drawn, missing) if abs(a - b) > 16), 5,
+        self.assertGreater(sum(1 for a, b in zip(drawn, missing) if abs(a - b) > 48), 50,
                            "the emoji are drawn as the mark of a missing character")
         shown = widgets(self.browser.wait_for("window.varenda.driver.dumps['digitado.json']", timeout=30,
                                               what="the typed form"))
