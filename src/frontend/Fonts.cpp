@@ -57,8 +57,8 @@ constexpr ImWchar kSymbolRanges[] = {0x25D0, 0x25FF, 0x2600, 0x2615, 0x2618, 0x2
 // From Noto Sans Math: every arrow, and the comparisons and operators a message may hold.
 constexpr ImWchar kMathRanges[] = {0x2190, 0x21FF, 0x2200, 0x2200, 0x2206, 0x2206, 0x2211, 0x2211, 0x221A, 0x221A,
                                    0x221E, 0x221E, 0x2248, 0x2248, 0x2260, 0x2265, 0};
-// From Noto Sans: the replacement character, drawn for any character no face here has (the
-// emoji among them) in place of a question mark, which would read as text.
+// From Noto Sans: the replacement character, drawn for any character no face here has (every
+// emoji where characters are 16-bit) in place of a question mark, which would read as text.
 constexpr ImWchar kReplacementRanges[] = {0xFFFD, 0xFFFD, 0};
 
 #ifdef IMGUI_USE_WCHAR32
@@ -118,8 +118,8 @@ ImFont* Add(ImFontAtlas& atlas, const unsigned char* data, std::size_t size, flo
         ImFontConfig merged = config;
         merged.MergeMode = true;
         merged.OversampleH = 1;  // drawn shapes, not letters: no sub-pixel placing needed
-        atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(embedded::kSymbola), static_cast<int>(embedded::kSymbolaSize),
-                                   pixels, &merged, kEmojiRanges);
+        atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(embedded::kSymbola),
+                                   static_cast<int>(embedded::kSymbolaSize), pixels, &merged, kEmojiRanges);
     }
 #else
     (void)emoji;  // 16-bit characters hold no emoji: they show as the replacement character
@@ -147,7 +147,8 @@ void Fonts::Build(float scale, float density) {
     for (float size : kBoldSizes) {
         float px = std::round(size * scale);
         fonts_.push_back(
-            {FontWeight::Bold, px, Add(atlas, embedded::kInterBold, embedded::kInterBoldSize, px, size <= kLargestSymbolSize, false)});
+            {FontWeight::Bold, px,
+             Add(atlas, embedded::kInterBold, embedded::kInterBoldSize, px, size <= kLargestSymbolSize, false)});
     }
     atlas.Build();
 }
