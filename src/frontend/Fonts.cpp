@@ -23,6 +23,10 @@ extern const unsigned char kNotoMath[];
 extern const std::size_t kNotoMathSize;
 extern const unsigned char kNotoSans[];
 extern const std::size_t kNotoSansSize;
+#ifdef IMGUI_USE_WCHAR32
+extern const unsigned char kSymbola[];
+extern const std::size_t kSymbolaSize;
+#endif
 }  // namespace embedded
 
 namespace {
@@ -53,9 +57,22 @@ constexpr ImWchar kSymbolRanges[] = {0x25D0, 0x25FF, 0x2600, 0x2615, 0x2618, 0x2
 // From Noto Sans Math: every arrow, and the comparisons and operators a message may hold.
 constexpr ImWchar kMathRanges[] = {0x2190, 0x21FF, 0x2200, 0x2200, 0x2206, 0x2206, 0x2211, 0x2211, 0x221A, 0x221A,
                                    0x221E, 0x221E, 0x2248, 0x2248, 0x2260, 0x2265, 0};
-// From Noto Sans: the replacement character, drawn for any character no face here has (the
-// emoji among them) in place of a question mark, which would read as text.
+// From Noto Sans: the replacement character, drawn for any character no face here has (every
+// emoji where characters are 16-bit) in place of a question mark, which would read as text.
 constexpr ImWchar kReplacementRanges[] = {0xFFFD, 0xFFFD, 0};
+
+#ifdef IMGUI_USE_WCHAR32
+// Where characters are 32-bit (the web build, whose phones' keyboards offer emoji), the emoji a
+// player writes in a message, from Symbola's monochrome faces: glowing and shooting stars, the
+// clover, gift, cake, balloon and party, the trophy, hands (fists, wave, OK, thumbs, clapping),
+// hearts, the flexed arm, "100", money, fire, every face of the Emoticons block, and the faces
+// and hands of Unicode 9 (crossed fingers among them). The regular sizes only, which the text
+// fields use: each glyph takes atlas room at every size it joins.
+constexpr ImWchar kEmojiRanges[] = {0x1F31F, 0x1F320, 0x1F340, 0x1F340, 0x1F381, 0x1F382, 0x1F388, 0x1F38A,
+                                    0x1F3C6, 0x1F3C6, 0x1F44A, 0x1F450, 0x1F493, 0x1F49F, 0x1F4AA, 0x1F4AA,
+                                    0x1F4AF, 0x1F4B0, 0x1F4B8, 0x1F4B8, 0x1F525, 0x1F525, 0x1F600, 0x1F64F,
+                                    0x1F910, 0x1F92F, 0};
+#endif
 
 // The icons buttons carry (Icons.cpp), from Material Icons: pairs of first and last code point.
 constexpr ImWchar kIconRanges[] = {0xE01F, 0xE01F, 0xE042, 0xE044, 0xE0B6, 0xE0B6, 0xE158, 0xE158, 0xE3EC, 0xE3EC,
@@ -65,7 +82,8 @@ constexpr ImWchar kIconRanges[] = {0xE01F, 0xE01F, 0xE042, 0xE044, 0xE0B6, 0xE0B
 
 // The symbols join the sizes text is written in (every regular size, the smaller bold ones): the
 // titles' large sizes would take much of the atlas for characters they never show.
-ImFont* Add(ImFontAtlas& atlas, const unsigned char* data, std::size_t size, float pixels, bool symbols) {
+ImFont* Add(ImFontAtlas& atlas, const unsigned char* data, std::size_t size, float pixels, bool symbols,
+            bool emoji) {
     ImFontConfig config;
     config.FontDataOwnedByAtlas = false;  // the bytes live in the binary
     // Large text needs no sub-pixel oversampling, and leaving it out keeps the atlas small.
@@ -95,6 +113,17 @@ ImFont* Add(ImFontAtlas& atlas, const unsigned char* data, std::size_t size, flo
             atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(face.data), static_cast<int>(face.size), pixels,
                                        &merged, face.ranges);
     }
+#ifdef IMGUI_USE_WCHAR32
+    if (emoji) {
+        ImFontConfig merged = config;
+        merged.MergeMode = true;
+        merged.OversampleH = 1;  // drawn shapes, not letters: no sub-pixel placing needed
+        atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(embedded::kSymbola),
+                                   static_cast<int>(embedded::kSymbolaSize), pixels, &merged, kEmojiRanges);
+    }
+#else
+    (void)emoji;  // 16-bit characters hold no emoji: they show as the replacement character
+#endif
     return font;
 }
 
@@ -113,12 +142,13 @@ void Fonts::Build(float scale, float density) {
     for (float size : kRegularSizes) {
         float px = std::round(size * scale);
         fonts_.push_back(
-            {FontWeight::Regular, px, Add(atlas, embedded::kInterRegular, embedded::kInterRegularSize, px, true)});
+            {FontWeight::Regular, px, Add(atlas, embedded::kInterRegular, embedded::kInterRegularSize, px, true, true)});
     }
     for (float size : kBoldSizes) {
         float px = std::round(size * scale);
         fonts_.push_back(
-            {FontWeight::Bold, px, Add(atlas, embedded::kInterBold, embedded::kInterBoldSize, px, size <= kLargestSymbolSize)});
+            {FontWeight::Bold, px,
+             Add(atlas, embedded::kInterBold, embedded::kInterBoldSize, px, size <= kLargestSymbolSize, false)});
     }
     atlas.Build();
 }

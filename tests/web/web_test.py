@@ -450,16 +450,65 @@ class WebApp(unittest.TestCase):
         self.assertLess(presented, 5 * 8)
         self.assertLess(presented, len(frames) / 3)
 
-    def test_symbols_the_text_font_lacks_are_drawn_and_emoji_show_as_the_replacement_mark(self):
+    def test_symbols_and_emoji_the_text_font_lacks_are_drawn(self):
         report = run_script(self.browser, self.server, "simbolos.script")
         self.assertPassed(report)
         shots = {name: picture_spread(report["shots"][name + ".png"])[1] for name in ("simbolos", "substitutos",
                                                                                       "emoji")}
-        differing = sum(1 for a, b in zip(shots["simbolos"], shots["substitutos"]) if abs(a - b) > 16)
-        # Each symbol drawn as itself, not as the mark of a missing character.
-        self.assertGreater(differing, 5)
-        # An emoji, beyond the 16-bit characters the text is drawn with, is that mark.
-        self.assertEqual(shots["emoji"], shots["substitutos"])
+        # Each symbol and emoji drawn as itself, not as the mark of a missing character.
+        for drawn in ("simbolos", "emoji"):
+            differing = sum(1 for a, b in zip(shots[drawn], shots["substitutos"]) if abs(a - b) > 16)
+            self.assertGreater(differing, 5, drawn)
+
+    def test_emoji_typed_on_the_phones_keyboard_are_drawn_and_kept_whole(self):
+        self.browser.open(self.server.base + "?script=scripts/emoji.script")
+        fields = widgets(self.browser.wait_for("window.varenda.driver.dumps['campos.json']", what="the form"))
+        x, y, w, h = fields["observacoes"]["rect"]
+        self.touch(x + w / 2, y + h / 2)
+        self.browser.wait_for("document.activeElement.id === 'keyboard'", what="the keyboard")
+        left, top, scale = self.to_page(x, y)
+
+        def settle(frames=8):
+            # Typed input reaches the app one frame at a time, a key's press and release in two.
+            self.browser.evaluate("new Promise(r => { let n = %d; const f = () => --n ? requestAnimationFrame(f) : r(); f(); })"
+                                  % frames)
+
+        pictures = []
+
+        def field_picture():
+            shot = self.browser.send("Page.captureScreenshot", format="png", clip={
+                "x": left, "y": top, "width": w * scale, "height": h * scale, "scale": 2})["data"]
+            width, height, rows = png_pixels("data:image/png;base64," + shot)
+            pictures.append([sum(rows[j][3 * i:3 * i + 3]) / 3 for j in range(height) for i in range(width)])
+            return pictures[-1]
+
+        def backspaces(count):
+            for _ in range(count):
+                for kind in ("rawKeyDown", "keyUp"):
+                    self.browser.send("Input.dispatchKeyEvent", type=kind, key="Backspace", code="Backspace",
+                                      windowsVirtualKeyCode=8)
+            settle(2 * count + 8)
+
+        # Emoji come from the keyboard as UTF-16 surrogate pairs: each arrives as one character,
+        # drawn, and one Backspace takes each away whole.
+        self.browser.send("Input.insertText", text="Boa sorte \U0001F340\U0001F600")
+        settle()
+        drawn = field_picture()
+        backspaces(2)
+        self.browser.send("Input.insertText", text="\ufffd\ufffd")
+        settle()
+        missing = field_picture()
+        backspaces(2)
+        self.browser.send("Input.insertText", text="\U0001F340")
+        self.browser.send("Input.imeSetComposition", text="\U0001F600", selectionStart=1, selectionEnd=1)
+        self.browser.send("Input.insertText", text="\U0001F600")
+        settle()
+        self.assertGreater(sum(1 for a, b in zip(drawn, missing) if abs(a - b) > 48), 50,
+                           "the emoji are drawn as the mark of a missing character")
+        shown = widgets(self.browser.wait_for("window.varenda.driver.dumps['digitado.json']", timeout=30,
+                                              what="the typed form"))
+        self.assertEqual(shown["observacoes"]["text"], "Boa sorte \U0001F340\U0001F600")
+        self.assertQuietConsole()
 
     def test_the_globe_fills_with_falling_balls(self):
         report = run_script(self.browser, self.server, "globo.script", seed=3)

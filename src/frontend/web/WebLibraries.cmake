@@ -50,7 +50,10 @@ add_library(web_imgui STATIC
   ${src}/imgui/imgui_widgets.cpp ${src}/imgui/backends/imgui_impl_opengl3.cpp
   ${src}/imgui/misc/cpp/imgui_stdlib.cpp)
 target_include_directories(web_imgui SYSTEM PUBLIC ${src}/imgui ${src}/imgui/misc/cpp)
-target_compile_definitions(web_imgui PUBLIC IMGUI_IMPL_OPENGL_ES3 IMGUI_DISABLE_DEMO_WINDOWS IMGUI_DISABLE_METRICS_WINDOW)
+# Characters are 32-bit, so that emoji typed on a phone reach the fields whole (PUBLIC: every
+# file that includes imgui.h must agree on the size of ImWchar).
+target_compile_definitions(web_imgui PUBLIC IMGUI_IMPL_OPENGL_ES3 IMGUI_DISABLE_DEMO_WINDOWS IMGUI_DISABLE_METRICS_WINDOW
+                                             IMGUI_USE_WCHAR32)
 target_compile_options(web_imgui PRIVATE ${VARENDA_WEB_LIBRARY_FLAGS})
 add_library(PkgConfig::IMGUI ALIAS web_imgui)
 
