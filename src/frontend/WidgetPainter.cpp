@@ -134,9 +134,10 @@ Color Greyed(Color c) {
 
 
 // A check mark in the top right corner of a key of `side`, a tick of two strokes.
+// It keeps to the corner, above the digits' tops, so that on a small key it never covers a digit.
 void DrawCheck(ImDrawList& list, Rect face, float side, Color color) {
-    const float size = side * 0.26f;
-    const float x = face.x + face.w - size - side * 0.1f, y = face.y + side * 0.1f;
+    const float size = side * 0.2f;
+    const float x = face.x + face.w - size - side * 0.06f, y = face.y + side * 0.05f;
     const ImVec2 points[] = {{x, y + size * 0.55f}, {x + size * 0.38f, y + size * 0.9f}, {x + size, y + size * 0.1f}};
     list.AddPolyline(points, 3, ToU32(color), ImDrawFlags_None, std::max(1.5f, side * 0.06f));
 }
