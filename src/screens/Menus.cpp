@@ -117,8 +117,8 @@ void AddHelp(Scene& scene) {
     GameObject& card = screens::ui::Panel(scene, "AjudaCartao", &scrim, {50, 200 + screens::ui::ExtraHeight(scene) / 2, 620, 890},
                                  screens::theme::kSurfaceRaised);
     screens::ui::Label(scene, "AjudaTitulo", &card, {0, 24, 620, 70}, "Ajuda", screens::theme::kHeadingSize, screens::theme::kAccent);
-    // What the panel says, its version and its links scroll between the title and "Fechar".
-    GameObject& corpo = screens::ui::ScrollBox(scene, "AjudaRolagem", &card, {0, 100, 620, 660});
+    // What the panel says scrolls between the title and the version; the links stay in sight.
+    GameObject& corpo = screens::ui::ScrollBox(scene, "AjudaRolagem", &card, {0, 100, 620, 230});
     screens::ui::Label(scene, "AjudaTexto", &corpo, {40, 0, 540, 230},
               "Gire o Globo da Sorte e solte as bolas, ou deixe o Sorteio Automático escolher por você. "
               "Seus últimos jogos ficam salvos no aparelho e podem ser conferidos com os resultados oficiais.",
@@ -130,13 +130,13 @@ void AddHelp(Scene& scene) {
     screens::ui::Label(scene, "AjudaRolar", &corpo, {40, 450, 540, 160},
               "Textos e listas longos rolam: arraste com o dedo ou gire a roda do mouse.",
               screens::theme::kBodySize, screens::theme::kText);
-    help.versionTx = &screens::ui::Label(scene, "versionTx", &corpo, {0, 620, 620, 44}, "", screens::theme::kSmallSize,
+    help.versionTx = &screens::ui::Label(scene, "versionTx", &card, {0, 340, 620, 44}, "", screens::theme::kSmallSize,
                                          screens::theme::kTextMuted);
-    screens::ui::Button(scene, "RateUs", &corpo, {60, 690, 500, 96}, "Avalie o Varenda", [&help] { help.RateUs(); },
+    screens::ui::Button(scene, "RateUs", &card, {60, 410, 500, 96}, "Avalie o Varenda", [&help] { help.RateUs(); },
                screens::theme::kMegaSena);
-    screens::ui::Button(scene, "Facebook", &corpo, {60, 806, 500, 96}, "Facebook", [&help] { help.Facebook(); },
+    screens::ui::Button(scene, "Facebook", &card, {60, 526, 500, 96}, "Facebook", [&help] { help.Facebook(); },
                Color::Hex(0x1877F2));
-    screens::ui::Button(scene, "Instagran", &corpo, {60, 922, 500, 96}, "Instagram", [&help] { help.Instagran(); },
+    screens::ui::Button(scene, "Instagran", &card, {60, 642, 500, 96}, "Instagram", [&help] { help.Instagran(); },
                screens::theme::kLotoFacil);
     screens::ui::Button(scene, "MenuHelpClose", &card, {160, 774, 300, screens::ui::kTouchSize}, "Fechar",
                [&help] { help.MenuHelpClose(); },

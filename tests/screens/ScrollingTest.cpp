@@ -23,7 +23,7 @@ struct Case {
     const char* screen;
     std::function<void(TestApp&)> open;  // brings the scrolled content into view
     const char* box;                      // the scrolled window
-    const char* button;                   // a button inside it, out of sight until scrolled to
+    const char* button;                   // a button that a tap presses and a drag does not
     std::function<bool(TestApp&)> pressed;  // the button's press took effect
 };
 
@@ -37,10 +37,11 @@ void Drag(TestApp& app, float x, float y1, float y2, double seconds) {
 
 TEST(Scrolling, HelpAndLastGamesFollowTheFingerCoastToTheEndAndStillPress) {
     const Case cases[] = {
-        {"the help panel", "Menu", [](TestApp& app) { app.Press("MenuHelp"); }, "AjudaRolagem", "Instagran",
+        {"the help panel", "Menu", [](TestApp& app) { app.Press("MenuHelp"); }, "AjudaRolagem", "RateUs",
          [](TestApp& app) { return app.host().OpenedUrls().size() == 1; }},
         {"the LotoMania and generic page", "Ultimos", [](TestApp& app) { app.Press("MostrarLotoManiaGenerico"); },
-         "PaginaLotoManiaGenerico", nullptr, nullptr},
+         "PaginaLotoManiaGenerico", "ResultadoLotoMania",
+         [](TestApp& app) { return app.engine().CurrentSceneName() == "LotoManiaResultado"; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -90,24 +91,13 @@ TEST(Scrolling, HelpAndLastGamesFollowTheFingerCoastToTheEndAndStillPress) {
         app.Wait(3);
         EXPECT_EQ(Scrolled(app, c.box), 0);
 
-        if (!c.button) continue;
-        // The button at the bottom lies out of sight: a tap where it would be presses nothing.
-        const Rect unseen = Centre(app.Find(c.button).CanvasRect());
-        if (unseen.y >= box.y + box.h) {
-            ASSERT_FALSE(app.driver().Tap(unseen.x, std::min(unseen.y, box.y + box.h - 1)));
-            EXPECT_FALSE(c.pressed(app));
-        }
-        Drag(app, x, y, y - 600, 0.05);
-        app.Wait(3);
-        const Rect seen = Centre(app.Find(c.button).CanvasRect());
-        ASSERT_LT(seen.y, box.y + box.h);
-        // A drag that begins on the button scrolls and does not press it...
-        Drag(app, seen.x, seen.y, seen.y - 40, 0.3);
-        app.Wait(2);
+        // A drag that begins on a button does not press it; a tap that does not move does.
+        const Rect button = Centre(app.Find(c.button).CanvasRect());
+        Drag(app, button.x, button.y, button.y - 60, 0.3);
+        app.Frames(2);
         EXPECT_FALSE(c.pressed(app));
-        // ...a tap that does not move does, where it is drawn now.
-        const Rect now = Centre(app.Find(c.button).CanvasRect());
-        ASSERT_FALSE(app.driver().Tap(now.x, now.y));
+        ASSERT_FALSE(app.driver().Tap(button.x, button.y));
+        app.Frames(2);
         EXPECT_TRUE(c.pressed(app));
     }
 }
