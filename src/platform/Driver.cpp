@@ -347,6 +347,8 @@ std::string Driver::DumpJson() const {
             entry["interactable"] = w.interactable;
             const Rect r = o->CanvasRect();  // where a tap lands on it (unit: canvas pixel)
             entry["rect"] = {r.x, r.y, r.w, r.h};
+            // A scrolled window: how far what it holds is scrolled (unit: canvas pixel).
+            if (w.clipsChildren) entry["scrollY"] = w.scrollY;
         }
         objects.push_back(std::move(entry));
     }
