@@ -340,7 +340,6 @@ public:
     int primeira = 0;
 
     void Mover(int linhas) { rolagem_.Glide(static_cast<float>(linhas) * kLinhaDoTexto); }
-    const Scroller& Rolagem() const { return rolagem_; }
     void Update() override {
         if (!obter->TextFromWWW()) return;
         const std::string& text = fonte->Text();
@@ -355,7 +354,9 @@ public:
         rolagem_.SetLimit(static_cast<float>(total) * kLinhaDoTexto - frame);
         // Beneath the error panel, the text lets the finger alone.
         const bool answers = !(obter->PainelErro && obter->PainelErro->ActiveInHierarchy());
-        rolagem_.Follow(engine().GetInput(), recorte->CanvasRect(), engine().GetTime().deltaTime, answers);
+        // A finger anywhere on the box, its margins too, moves the text.
+        const Rect area = recorte->Parent() ? recorte->Parent()->CanvasRect() : recorte->CanvasRect();
+        rolagem_.Follow(engine().GetInput(), area, engine().GetTime().deltaTime, answers);
         // A hair over a whole line counts as that line, so that a step of ten lines lands on one.
         primeira = std::clamp(static_cast<int>(std::floor(rolagem_.Offset() / kLinhaDoTexto + 1e-3f)), 0,
                               std::max(0, total - 1));
