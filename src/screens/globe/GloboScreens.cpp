@@ -255,6 +255,10 @@ void LotoFacilGlobo(Scene& scene) {
     GameObject& mais = screens::ui::StepButton(scene, "AumentarNBolas", nullptr, {kMais, y, kLado, kLado}, true, passo(1), cor);
     slider.AddComponent<screens::ui::PassosDoSlider>(slider, menos, mais);
 
+    // Each size on a chip of its own, which the track shows between but not through.
+    for (int i = 0; i < 4; ++i)
+        screens::ui::Panel(scene, "CasaT" + std::to_string(15 + i), &slider,
+                           {kPasso * i + 2, (kLado - kMarca) / 2 + 2, kPasso - 4, kMarca - 4}, screens::theme::kSurface);
     GameObject& marca = screens::ui::Panel(scene, "MarcaTamanho", &slider, {0, (kLado - kMarca) / 2, kPasso, kMarca}, cor,
                                            WidgetShape::Rounded);
     screens::ui::Panel(scene, "MarcaTamanhoFundo", &marca, {3, 3, kPasso - 6, kMarca - 6}, kFundoDaEscolha,
