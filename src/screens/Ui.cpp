@@ -75,8 +75,12 @@ GameObject& ScrollBox(Scene& scene, std::string name, GameObject* parent, Rect r
 
 void Rolagem::Update() {
     GameObject& box = gameObject();
-    if (!box.ActiveInHierarchy()) return;
     Widget& w = box.GetWidget();
+    if (!box.ActiveInHierarchy()) {
+        // Hidden (a page behind its tab), it answers nothing, but still sees each drag end.
+        rolador_.Follow(engine().GetInput(), Rect{}, engine().GetTime().deltaTime, false);
+        return;
+    }
     float bottom = 0;
     for (const GameObject* child : box.Children())
         if (child->ActiveSelf() && child->HasWidget())
