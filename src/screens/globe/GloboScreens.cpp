@@ -15,7 +15,6 @@
 #include "draw/globe/SpawnGloboGenerico.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
-#include "platform/Input.h"
 #include "platform/ScreenRegistry.h"
 #include "screens/Celebracao.h"
 #include "screens/Ui.h"
@@ -237,47 +236,30 @@ void LotoFacilGlobo(Scene& scene) {
     constexpr float kLado = screens::ui::kTouchSize;
     screens::ui::Label(scene, "NumerosRotulo", nullptr, {10, y, 110, kLado}, "Números:", screens::theme::kSmallSize, screens::theme::kTextMuted,
               TextAlign::Right);
-    // "−" and "+" step the slider as every other count's buttons step it; between them the four
-    // sizes lie along the slider's track, each where the knob stops for it, the chosen one on a
-    // dark chip ringed in the game's colour: a choice, like a selected tab, dark enough under
-    // its red to read. A finger on a size, or dragging along them, picks it.
-    constexpr float kPasso = 42, kMarca = 44, kTrilho = 4 * kPasso;
-    constexpr float kMenos = 122, kTrilhoX = kMenos + kLado + 2, kMais = kTrilhoX + kTrilho + 2;
-    GameObject& slider = screens::ui::Slider(scene, "NBolas", nullptr, {kTrilhoX, y, kTrilho, kLado}, 15, 18, 15,
-                                             screens::ui::SliderSteps::Whole, cor);
+    GameObject& slider = screens::ui::Slider(scene, "NBolas", nullptr, {130, y, 170, kLado}, 15, 18, 15, screens::ui::SliderSteps::Whole, cor);
     contador.NBolas = &slider;
-    auto passo = [&scene](float delta) {
-        return [&scene, delta] {
-            if (GameObject* n = scene.Find("NBolas")) Input::MoveSlider(scene, "NBolas", n->GetWidget().value + delta);
-        };
-    };
-    GameObject& menos = screens::ui::StepButton(scene, "DiminuirNBolas", nullptr, {kMenos, y, kLado, kLado}, false, passo(-1));
-    GameObject& mais = screens::ui::StepButton(scene, "AumentarNBolas", nullptr, {kMais, y, kLado, kLado}, true, passo(1), cor);
-    slider.AddComponent<screens::ui::PassosDoSlider>(slider, menos, mais);
+    GameObject& trava = screens::ui::Panel(scene, "TravaSlider", nullptr, {125, y, 180, kLado}, {0.06f, 0.1f, 0.18f, 0.55f});
+    trava.SetActive(false);
+    contador.TravaSlider = &trava;
 
-    // Each size on a chip of its own, which the track shows between but not through.
-    for (int i = 0; i < 4; ++i)
-        screens::ui::Panel(scene, "CasaT" + std::to_string(15 + i), &slider,
-                           {kPasso * i + 2, (kLado - kMarca) / 2 + 2, kPasso - 4, kMarca - 4}, screens::theme::kSurface);
-    GameObject& marca = screens::ui::Panel(scene, "MarcaTamanho", &slider, {0, (kLado - kMarca) / 2, kPasso, kMarca}, cor,
-                                           WidgetShape::Rounded);
+    // The four sizes, the chosen one on a dark chip ringed in the game's colour: a choice, like
+    // a selected tab, and dark enough under its red to read.
+    constexpr float kPasso = 42, kEsquerda = 304, kMarca = 44;
+    GameObject& marca = screens::ui::Panel(scene, "MarcaTamanho", nullptr, {kEsquerda, y + (kLado - kMarca) / 2, kPasso, kMarca},
+                                  cor, WidgetShape::Rounded);
     screens::ui::Panel(scene, "MarcaTamanhoFundo", &marca, {3, 3, kPasso - 6, kMarca - 6}, kFundoDaEscolha,
               WidgetShape::Rounded);
     auto& cores = scene.Create("Colors").AddComponent<draw::globe::Colors>();
     cores.LotoFacilSlider = &slider;
     std::array<GameObject**, 4> rotulos{&cores.T15, &cores.T16, &cores.T17, &cores.T18};
     for (int i = 0; i < 4; ++i) {
-        *rotulos[i] = &screens::ui::Label(scene, "SliderT" + std::to_string(15 + i), &slider, {kPasso * i, 0, kPasso, kLado},
-                                          std::to_string(15 + i), screens::theme::kSmallSize, cores.VerdeAgua);
+        *rotulos[i] = &screens::ui::Label(scene, "SliderT" + std::to_string(15 + i), nullptr, {kEsquerda + kPasso * i, y, kPasso,
+            kLado},
+                                 std::to_string(15 + i), screens::theme::kSmallSize, cores.VerdeAgua);
     }
     auto& segue = marca.AddComponent<MarcaDaEscolha>();
     segue.Slider = &slider;
     segue.Rotulos = {cores.T15, cores.T16, cores.T17, cores.T18};
-    // Once the draw starts, a cover over the sizes and their buttons says they are locked.
-    GameObject& trava = screens::ui::Panel(scene, "TravaSlider", nullptr, {kMenos - 2, y, kMais + kLado + 2 - (kMenos - 2), kLado},
-                                           {0.06f, 0.1f, 0.18f, 0.55f});
-    trava.SetActive(false);
-    contador.TravaSlider = &trava;
     MontarCasas(scene, contador, cor, layout);
     MontarBolasNoTambor(scene, g, contador, layout);
 }

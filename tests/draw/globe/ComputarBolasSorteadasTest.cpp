@@ -132,38 +132,6 @@ TEST_F(Contador, LotoFacilCompletesOnlyAtTheWholeSliderValueAndLocksTheSlider) {
     EXPECT_NE(texto->find(R"("n16":"20")"), std::string::npos);
 }
 
-// The size's "−" and "+" step the slider one size at a time, taps as well as presses, stop at
-// 15 and 18, move the chosen size's chip with them, and lock with the slider once balls fall.
-TEST_F(Contador, LotoFacilSizeStepsByItsMinusAndPlusWithinItsRange) {
-    Abrir("LotoFacilGlobo");
-    auto tamanho = [this] { return g->app.Find("NBolas").GetWidget().value; };
-    auto tocar = [this](const char* nome) {
-        const Rect r = g->app.Find(nome).CanvasRect();
-        ASSERT_FALSE(g->app.driver().Tap(r.x + r.w / 2, r.y + r.h / 2));
-    };
-    tocar("DiminuirNBolas");
-    EXPECT_EQ(tamanho(), 15) << "already the least size";
-    for (float esperado : {16.0f, 17.0f, 18.0f, 18.0f}) {
-        tocar("AumentarNBolas");
-        EXPECT_EQ(tamanho(), esperado);
-    }
-    g->app.Frames(1);
-    EXPECT_EQ(g->app.Find("SliderT18").GetColor(), Color::Red());
-    const Rect marca = g->app.Find("MarcaTamanho").CanvasRect(), t18 = g->app.Find("SliderT18").CanvasRect();
-    EXPECT_FLOAT_EQ(marca.x + marca.w / 2, t18.x + t18.w / 2) << "the chip sits under the chosen size";
-    g->app.Press("DiminuirNBolas");
-    EXPECT_EQ(tamanho(), 17);
-
-    Sorteia({25});
-    g->app.Frames(1);
-    EXPECT_FALSE(g->app.Find("DiminuirNBolas").GetWidget().interactable);
-    EXPECT_FALSE(g->app.Find("AumentarNBolas").GetWidget().interactable);
-    EXPECT_TRUE(g->app.driver().Press("AumentarNBolas")) << "refused: not interactable";
-    const Rect mais = g->app.Find("AumentarNBolas").CanvasRect();
-    ASSERT_FALSE(g->app.driver().Tap(mais.x + mais.w / 2, mais.y + mais.h / 2));
-    EXPECT_EQ(tamanho(), 17) << "the size is locked during the draw";
-}
-
 TEST(Colors, ASliderBetweenWholeValuesLeavesTheLabelsAsTheyWere) {
     GloboNaTela g("LotoFacilGlobo");
     g.app.Frames(1);
