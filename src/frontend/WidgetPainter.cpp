@@ -462,6 +462,20 @@ void WidgetPainter::DrawInputField(Engine& engine, const GameObject& o, Rect r, 
 }
 
 void WidgetPainter::DrawWidget(Engine& engine, const GameObject& o, ImDrawList& list, const GameObject* hot) {
+    // Inside a scrolled window, only what lies within its edges shows.
+    if (const std::optional<Rect> clip = o.ClipRect()) {
+        const Rect c = layout_.ToWindow(*clip);
+        const Rect own = layout_.ToWindow(o.CanvasRect());
+        if (c.w <= 0 || c.h <= 0 || own.y >= c.y + c.h || own.y + own.h <= c.y) return;
+        list.PushClipRect({c.x, c.y}, {c.x + c.w, c.y + c.h}, true);
+        DrawUnclipped(engine, o, list, hot);
+        list.PopClipRect();
+        return;
+    }
+    DrawUnclipped(engine, o, list, hot);
+}
+
+void WidgetPainter::DrawUnclipped(Engine& engine, const GameObject& o, ImDrawList& list, const GameObject* hot) {
     const Widget& w = o.GetWidget();
     const Rect r = layout_.ToWindow(o.CanvasRect());
     const float s = layout_.scale;

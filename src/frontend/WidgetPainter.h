@@ -93,6 +93,7 @@ public:
 
 private:
     void DrawWidget(Engine& engine, const GameObject& o, ImDrawList& list, const GameObject* hot);
+    void DrawUnclipped(Engine& engine, const GameObject& o, ImDrawList& list, const GameObject* hot);
     /// An image widget's picture; false when it has none that can be drawn.
     bool DrawPicture(const Widget& w, Rect r, ImDrawList& list);
     void DrawButton(const GameObject& o, Rect r, ImDrawList& list, const GameObject* hot, int align);

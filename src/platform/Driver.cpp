@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -230,6 +232,43 @@ std::optional<std::string> Driver::Tap(float x, float y) {
     return std::nullopt;
 }
 
+std::optional<std::string> Driver::Drag(float x1, float y1, float x2, float y2, double seconds) {
+    const float height = engine_.CurrentScene().CanvasHeight();
+    for (auto [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}})
+        if (!(x >= 0 && y >= 0 && x < kCanvasWidth && y < height))
+            return "drag " + Plain(x) + " " + Plain(y) + " is off the canvas (" + Plain(kCanvasWidth) + " by " +
+                   Plain(height) + ")";
+    // The frames it takes at the frame time the run goes at.
+    const double frame = engine_.GetTime().deltaTime > 0 ? engine_.GetTime().deltaTime : 1.0 / 60;
+    const long moves = std::max(1L, std::lround(seconds / frame));
+    const bool overAd = engine_.GetAds().CoversScreen() && !engine_.GetAds().OnScreen().empty();
+    Input& input = engine_.GetInput();
+    if (!overAd) input.Tap(x1, y1);
+    runFrame_();
+    float lastY = y1;
+    for (long i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
+        const float x = x1 + (x2 - x1) * t, y = y1 + (y2 - y1) * t;
+        if (!overAd) {
+            input.Drag(x, y, y - lastY);
+            if (i == moves) input.Release();
+        }
+        lastY = y;
+        runFrame_();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::Wheel(float x, float y, float notches) {
+    const float height = engine_.CurrentScene().CanvasHeight();
+    if (!(x >= 0 && y >= 0 && x < kCanvasWidth && y < height))
+        return "wheel " + Plain(x) + " " + Plain(y) + " is off the canvas (" + Plain(kCanvasWidth) + " by " +
+               Plain(height) + ")";
+    engine_.GetInput().Wheel(x, y, notches);
+    runFrame_();
+    return std::nullopt;
+}
+
 std::optional<std::string> Driver::AdTap() {
     if (engine_.GetAds().OnScreen().empty()) return std::string("no ad is shown");
     engine_.GetAds().Tap();
@@ -308,6 +347,8 @@ std::string Driver::DumpJson() const {
             entry["interactable"] = w.interactable;
             const Rect r = o->CanvasRect();  // where a tap lands on it (unit: canvas pixel)
             entry["rect"] = {r.x, r.y, r.w, r.h};
+            // A scrolled window: how far what it holds is scrolled (unit: canvas pixel).
+            if (w.clipsChildren) entry["scrollY"] = w.scrollY;
         }
         objects.push_back(std::move(entry));
     }
@@ -349,6 +390,14 @@ std::optional<std::string> Driver::RunLine(const std::string& line) {
     if (verb == "gui-press") return GuiPress(step.argument);
     if (verb == "gui-hold") return GuiHold(step.rest, static_cast<long>(step.number));
     if (verb == "tap") return Tap(static_cast<float>(step.number), static_cast<float>(step.secondNumber));
+    if (verb == "drag") {
+        const std::vector<double>& v = step.values;
+        return Drag(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]), static_cast<float>(v[3]),
+                    v[4]);
+    }
+    if (verb == "wheel")
+        return Wheel(static_cast<float>(step.values[0]), static_cast<float>(step.values[1]),
+                     static_cast<float>(step.values[2]));
     if (verb == "ad-tap") return AdTap();
     if (verb == "ad-close") return AdClose();
     if (verb == "expect-ad") return ExpectAd(step.name);

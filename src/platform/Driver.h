@@ -51,6 +51,14 @@ public:
     /// modal layer first (a button is clicked, a slider takes the value under the finger); every
     /// press on the screen is also a tap for the components that follow the pointer. Runs a frame.
     std::optional<std::string> Tap(float x, float y);
+    /// A finger pressed at canvas point (x1, y1) and moved in a straight line to (x2, y2) over
+    /// `seconds`, a move each frame, then lifted in the frame of its last move: it scrolls what
+    /// it began over and presses no button (a drag is no tap). The press is a tap for the
+    /// components that follow the pointer, as in the window. An ad over the screen takes it whole.
+    std::optional<std::string> Drag(float x1, float y1, float x2, float y2, double seconds);
+    /// The mouse wheel turned `notches` (positive away from the user) with the pointer at (x, y);
+    /// runs a frame.
+    std::optional<std::string> Wheel(float x, float y, float notches);
     /// Presses the button of the ad over the screen, or else of the banner shown.
     std::optional<std::string> AdTap();
     /// Closes the ad over the screen.

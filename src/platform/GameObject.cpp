@@ -1,6 +1,7 @@
 // Objects of a scene.
 #include "platform/GameObject.h"
 
+#include <algorithm>
 
 #include "platform/Assert.h"
 #include "platform/Component.h"
@@ -63,9 +64,25 @@ Rect GameObject::CanvasRect() const {
     for (const GameObject* o = parent_; o; o = o->parent_) {
         if (!o->widget_) continue;
         r.x += o->widget_->rect.x;
-        r.y += o->widget_->rect.y;
+        r.y += o->widget_->rect.y - o->widget_->scrollY;
     }
     return r;
+}
+
+std::optional<Rect> GameObject::ClipRect() const {
+    std::optional<Rect> clip;
+    for (const GameObject* o = parent_; o; o = o->parent_) {
+        if (!o->widget_ || !o->widget_->clipsChildren) continue;
+        const Rect r = o->CanvasRect();
+        if (!clip) {
+            clip = r;
+            continue;
+        }
+        const float left = std::max(clip->x, r.x), top = std::max(clip->y, r.y);
+        const float right = std::min(clip->x + clip->w, r.x + r.w), bottom = std::min(clip->y + clip->h, r.y + r.h);
+        clip = Rect{left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+    }
+    return clip;
 }
 
 void GameObject::SetBody(std::unique_ptr<PhysicsBody> body) { body_ = std::move(body); }

@@ -52,8 +52,12 @@ public:
     Widget& GetWidget();
     const Widget& GetWidget() const;
     Widget& AddWidget(WidgetKind kind, Rect rect);
-    /// The widget's rectangle on the canvas, after adding the rectangles of its ancestors.
+    /// The widget's rectangle on the canvas, after adding the rectangles of its ancestors (and
+    /// taking away how far a scrolled panel among them is scrolled).
     Rect CanvasRect() const;
+    /// Where on the canvas the widget can show at all: the panels holding it that cut what they
+    /// hold at their edges, overlapped; nothing when none of them does.
+    std::optional<Rect> ClipRect() const;
 
     const std::string& Text() const { return GetWidget().text; }
     void SetText(std::string text) { GetWidget().text = std::move(text); }

@@ -109,6 +109,27 @@ std::optional<std::string> ParseScriptLine(const std::string& raw, ScriptStep& s
     } else if (verb == "slider") {
         if (!Number(step.rest, step.number, true) || std::fabs(step.number) > FLT_MAX)
             return "slider needs a value, found " + Quoted(step.rest);
+    } else if (verb == "drag" || verb == "wheel") {
+        // drag X1 Y1 X2 Y2 [SECONDS], wheel X Y NOTCHES
+        std::istringstream words(step.argument);
+        std::vector<std::string> parts;
+        for (std::string word; words >> word;) parts.push_back(word);
+        const bool drag = verb == "drag";
+        const std::size_t least = drag ? 4 : 3, most = drag ? 5 : 3;
+        const char* what = drag ? "drag needs X1 Y1 X2 Y2 of the canvas and, if it likes, its seconds"
+                                : "wheel needs the X and Y of a point of the canvas and its notches (positive away from the user)";
+        if (parts.size() < least || parts.size() > most) return std::string(what) + ", found " + Quoted(step.argument);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            double v = 0;
+            const bool notches = !drag && i == 2;
+            if (!Number(parts[i], v, notches) || std::fabs(v) > FLT_MAX) return std::string(what) + ", found " + Quoted(step.argument);
+            step.values.push_back(v);
+        }
+        if (drag && step.values.size() == 4) step.values.push_back(kScriptDragSeconds);
+        if (drag && step.values[4] > kMaxScriptDragSeconds)
+            return "drag " + Plain(step.values[4]) + " seconds is more than " + Plain(kMaxScriptDragSeconds);
+        if (!drag && std::fabs(step.values[2]) > kMaxScriptWheelNotches)
+            return "wheel " + Plain(step.values[2]) + " notches is more than " + Plain(kMaxScriptWheelNotches);
     } else if (verb == "tap") {
         if (!Number(step.name, step.number) || !Number(step.rest, step.secondNumber) || step.number > FLT_MAX ||
             step.secondNumber > FLT_MAX)

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace varenda {
 
@@ -15,6 +16,11 @@ inline constexpr double kMaxScriptFrames = 1'000'000;
 inline constexpr std::size_t kMaxScriptLineBytes = 4096;
 /// The longest `wait`, in seconds (unit: second).
 inline constexpr double kMaxScriptWaitSeconds = 3600;
+/// How long a `drag` takes when its line does not say (unit: second).
+inline constexpr double kScriptDragSeconds = 0.25;
+/// The longest `drag` (unit: second), and the most notches one `wheel` turns.
+inline constexpr double kMaxScriptDragSeconds = 60;
+inline constexpr double kMaxScriptWheelNotches = 1000;
 
 struct ScriptStep {
     /// The first word; empty for a blank or comment-only line.
@@ -30,6 +36,8 @@ struct ScriptStep {
     double number = 0;
     /// The second number of `tap`, its Y (X is in `number`).
     double secondNumber = 0;
+    /// The numbers of `drag` (X1 Y1 X2 Y2 and its seconds) and `wheel` (X Y and its notches).
+    std::vector<double> values;
     /// The text that `wait-text` waits for, as written after its number.
     std::string text;
 };

@@ -52,6 +52,11 @@ struct Widget {
     float textureRepeatY = 1;
     WidgetLayer layer = WidgetLayer::Overlay;
 
+    /// Panels: what the panel holds is cut at its edges (a scrolled list's window), and drawn
+    /// moved up by `scrollY` (unit: canvas pixel), where a finger also finds it.
+    bool clipsChildren = false;
+    float scrollY = 0;
+
     /// Buttons: while the fill is `markedWhen` (the colour a number board marks a key with), the
     /// key is drawn in `markedFill` with its caption and a check mark in `markedInk`; the fill
     /// itself is left as it is.

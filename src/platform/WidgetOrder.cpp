@@ -37,6 +37,8 @@ bool Answers(const GameObject& o) {
 }
 
 bool Contains(const GameObject& o, float x, float y) {
+    // A widget scrolled out of its window is not there to be pressed.
+    if (const std::optional<Rect> clip = o.ClipRect(); clip && !clip->Contains(x, y)) return false;
     Rect r = o.CanvasRect();
     if (o.GetWidget().shape == WidgetShape::Circle) {
         float radius = std::min(r.w, r.h) / 2, dx = x - (r.x + r.w / 2), dy = y - (r.y + r.h / 2);

@@ -117,11 +117,21 @@ void AddHelp(Scene& scene) {
     GameObject& card = screens::ui::Panel(scene, "AjudaCartao", &scrim, {50, 200 + screens::ui::ExtraHeight(scene) / 2, 620, 890},
                                  screens::theme::kSurfaceRaised);
     screens::ui::Label(scene, "AjudaTitulo", &card, {0, 24, 620, 70}, "Ajuda", screens::theme::kHeadingSize, screens::theme::kAccent);
-    screens::ui::Label(scene, "AjudaTexto", &card, {40, 100, 540, 230},
+    // What the panel says scrolls between the title and the version; the links stay in sight.
+    GameObject& corpo = screens::ui::ScrollBox(scene, "AjudaRolagem", &card, {0, 100, 620, 230});
+    screens::ui::Label(scene, "AjudaTexto", &corpo, {40, 0, 540, 230},
               "Gire o Globo da Sorte e solte as bolas, ou deixe o Sorteio Automático escolher por você. "
               "Seus últimos jogos ficam salvos no aparelho e podem ser conferidos com os resultados oficiais.",
               screens::theme::kBodySize, screens::theme::kText);
-    help.versionTx = &screens::ui::Label(scene, "versionTx", &card, {0, 340, 620, 44}, "", screens::theme::kSmallSize, screens::theme::kTextMuted);
+    screens::ui::Label(scene, "AjudaResultados", &corpo, {40, 240, 540, 200},
+              "Em Resultados, confira seus jogos com o último sorteio de cada loteria e guarde seus "
+              "bilhetes para saber quanto ganharam.",
+              screens::theme::kBodySize, screens::theme::kText);
+    screens::ui::Label(scene, "AjudaRolar", &corpo, {40, 450, 540, 160},
+              "Textos e listas longos rolam: arraste com o dedo ou gire a roda do mouse.",
+              screens::theme::kBodySize, screens::theme::kText);
+    help.versionTx = &screens::ui::Label(scene, "versionTx", &card, {0, 340, 620, 44}, "", screens::theme::kSmallSize,
+                                         screens::theme::kTextMuted);
     screens::ui::Button(scene, "RateUs", &card, {60, 410, 500, 96}, "Avalie o Varenda", [&help] { help.RateUs(); },
                screens::theme::kMegaSena);
     screens::ui::Button(scene, "Facebook", &card, {60, 526, 500, 96}, "Facebook", [&help] { help.Facebook(); },

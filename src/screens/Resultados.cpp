@@ -2,6 +2,7 @@
 // contest, its date and the drawn numbers as balls in the game's colour; the message panel; then
 // each saved game with its numbers, its hits and their count.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -318,20 +319,27 @@ void BuildDesdobramento(Scene& scene) {
     Close(card, top + kGames * (kRowH + kPrizeH));
 }
 
-// Shows a long text a window of lines at a time, which a finger drags and the wheel turns,
-// coasting on after a flick, and which buttons move a page at a time. The text itself stays
-// whole in its label (`texto`), which the page never cuts.
+// The height a line of the small size takes as a label draws it (its size and line spacing).
+constexpr float kLinhaDoTexto = screens::theme::kSmallSize * 1.15f;
+
+// Shows a long text a window of lines at a time, which a finger drags and the wheel turns by
+// pixels, coasting on after a flick, and which buttons move smoothly by ten lines. The text itself
+// stays whole in its label (`texto`), which the page never cuts; the window (`janela`) holds
+// the lines in sight and one more, moved up inside its frame (`recorte`, which cuts it) by how
+// far into its first line the text is scrolled.
 class TextoRolavel : public Component {
 public:
     /// Until its first download completes, the window keeps its hint.
     const results::ObterResultado* obter = nullptr;
     GameObject* fonte = nullptr;
+    GameObject* recorte = nullptr;
     GameObject* janela = nullptr;
     GameObject* posicao = nullptr;
+    /// The lines the frame shows whole.
     int linhasVisiveis = 16;
     int primeira = 0;
 
-    void Mover(int linhas) { rolagem_.Jump(static_cast<float>(linhas) * AlturaDaLinha()); }
+    void Mover(int linhas) { rolagem_.Glide(static_cast<float>(linhas) * kLinhaDoTexto); }
     void Update() override {
         if (!obter->TextFromWWW()) return;
         const std::string& text = fonte->Text();
@@ -342,48 +350,34 @@ public:
         if (start < text.size()) lines.push_back(text.substr(start));
         if (text != ultimo_) rolagem_.Reset(), ultimo_ = text;
         const int total = static_cast<int>(lines.size());
-        const float linha = AlturaDaLinha();
-        rolagem_.SetLimit(static_cast<float>(std::max(0, total - linhasVisiveis)) * linha);
-        Rolar();
-        primeira = std::min(static_cast<int>(std::lround(rolagem_.Offset() / linha)), std::max(0, total - linhasVisiveis));
+        const float frame = recorte->GetWidget().rect.h;
+        rolagem_.SetLimit(static_cast<float>(total) * kLinhaDoTexto - frame);
+        // Beneath the error panel, the text lets the finger alone.
+        const bool answers = !(obter->PainelErro && obter->PainelErro->ActiveInHierarchy());
+        // A finger anywhere on the box, its margins too, moves the text.
+        const Rect area = recorte->Parent() ? recorte->Parent()->CanvasRect() : recorte->CanvasRect();
+        rolagem_.Follow(engine().GetInput(), area, engine().GetTime().deltaTime, answers);
+        // A hair over a whole line counts as that line, so that a step of ten lines lands on one.
+        primeira = std::clamp(static_cast<int>(std::floor(rolagem_.Offset() / kLinhaDoTexto + 1e-3f)), 0,
+                              std::max(0, total - 1));
+        recorte->GetWidget().scrollY = std::max(0.0f, rolagem_.Offset() - static_cast<float>(primeira) * kLinhaDoTexto);
+        const int shownLines = linhasVisiveis + 1;
         std::string shown;
-        for (int i = primeira; i < std::min(total, primeira + linhasVisiveis); ++i) {
+        for (int i = primeira; i < std::min(total, primeira + shownLines); ++i) {
             if (!shown.empty()) shown += '\n';
             shown += lines[static_cast<std::size_t>(i)];
         }
         // Labels centre their text: a window padded to its full height reads from the top.
-        for (int i = std::min(total, primeira + linhasVisiveis) - primeira; i < linhasVisiveis; ++i) shown += '\n';
+        for (int i = std::min(total, primeira + shownLines) - primeira; i < shownLines; ++i) shown += '\n';
         janela->SetText(shown);
-        posicao->SetText(total > linhasVisiveis ? "Linhas " + std::to_string(primeira + 1) + "–" +
-                                                      std::to_string(std::min(total, primeira + linhasVisiveis)) +
-                                                      " de " + std::to_string(total)
-                                                : "");
+        const int last = std::min(total, primeira + linhasVisiveis);
+        posicao->SetText(rolagem_.Limit() > 0 ? "Linhas " + std::to_string(primeira + 1) + "–" + std::to_string(last) +
+                                                    " de " + std::to_string(total)
+                                              : "");
     }
 
 private:
-    float AlturaDaLinha() const {
-        return std::max(1.0f, janela->GetWidget().rect.h / static_cast<float>(std::max(1, linhasVisiveis)));
-    }
-    // A drag or a wheel turn over the window scrolls it; the coasting goes on between frames.
-    void Rolar() {
-        const Input& input = engine().GetInput();
-        const float dt = engine().GetTime().deltaTime;
-        const Rect area = janela->Parent() ? janela->Parent()->CanvasRect() : janela->CanvasRect();
-        // A drag belongs to the window when it began over it, wherever the finger goes after.
-        if (input.Dragging() && !arrasto_) arrasto_ = area.Contains(input.DragX(), input.DragY()) ? 1 : -1;
-        if (input.Dragging() && arrasto_ > 0 && !input.DragReleased() && input.DragDY() != 0)
-            rolagem_.Drag(input.DragDY(), dt);
-        if (input.DragReleased()) {
-            if (arrasto_ > 0 && input.DragDY() != 0) rolagem_.Drag(input.DragDY(), dt);
-            if (arrasto_ > 0) rolagem_.Release();
-            arrasto_ = 0;
-        }
-        if (input.WheelNotches() != 0 && area.Contains(input.WheelX(), input.WheelY()))
-            rolagem_.Wheel(input.WheelNotches());
-        rolagem_.Step(dt);
-    }
     Scroller rolagem_;
-    int arrasto_ = 0;  // the drag under way: 1 over the window, -1 elsewhere, 0 none
     std::string ultimo_;
 };
 
@@ -441,9 +435,16 @@ void BuildLobby(Scene& scene) {
     auto& rolagem = holder.AddComponent<TextoRolavel>();
     rolagem.obter = &obter;
     rolagem.fonte = &texto;
-    rolagem.janela = &screens::ui::Label(scene, "TextoJanela", &box, {14, 10, boxRect.w - 28, boxRect.h - 20},
-                                "Toque em \"Resultado em texto\" para ver o resultado do servidor.", screens::theme::kSmallSize,
-                                screens::theme::kText, TextAlign::Left);
+    // The frame holds as many whole lines as fit; the window, one more to show as it scrolls.
+    const Rect frame{14, 10, boxRect.w - 28, boxRect.h - 20};
+    rolagem.linhasVisiveis = std::max(1, static_cast<int>(frame.h / kLinhaDoTexto));
+    GameObject& recorte = screens::ui::Panel(scene, "TextoRecorte", &box, frame, Color::Clear(), WidgetShape::Rectangle);
+    recorte.GetWidget().clipsChildren = true;
+    rolagem.recorte = &recorte;
+    rolagem.janela = &screens::ui::Label(scene, "TextoJanela", &recorte,
+                                         {0, 0, frame.w, (rolagem.linhasVisiveis + 1) * kLinhaDoTexto + 1},
+                                         "Toque em \"Resultado em texto\" para ver o resultado do servidor.",
+                                         screens::theme::kSmallSize, screens::theme::kText, TextAlign::Left);
     // A download that fails says so over the text, with its reason and another try.
     GameObject& error = screens::ui::Panel(scene, "PainelErro", &box, {0, 0, boxRect.w, 250}, screens::theme::kSurfaceRaised);
     obter.PainelErro = &error;

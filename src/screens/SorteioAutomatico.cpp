@@ -96,24 +96,6 @@ struct Grade {
 
 std::string Indexado(const char* campo, int posicao) { return std::string(campo) + "[" + std::to_string(posicao) + "]"; }
 
-/// The minus and plus beside a size slider answer while the slider does, and dim with it once
-/// the draw has locked it.
-class PassosDoSlider : public Component {
-public:
-    PassosDoSlider(const GameObject& slider, GameObject& menos, GameObject& mais)
-        : slider_(slider), menos_(menos), mais_(mais) {}
-    void Update() override {
-        const bool ativo = slider_.GetWidget().interactable;
-        menos_.GetWidget().interactable = ativo;
-        mais_.GetWidget().interactable = ativo;
-    }
-
-private:
-    const GameObject& slider_;
-    GameObject& menos_;
-    GameObject& mais_;
-};
-
 void ConstruirTamanho(Scene& scene, SorteioAutomatico& sorteio, Color cor, Rect onde) {
     const core::ModoJogo& modo = sorteio.ModoJogo();
     GameObject& cartao = screens::ui::Panel(scene, "CartaoTamanho", nullptr, onde, screens::theme::kSurface);
@@ -158,7 +140,7 @@ void ConstruirTamanho(Scene& scene, SorteioAutomatico& sorteio, Color cor, Rect 
             GameObject& menos = screens::ui::StepButton(scene, "DiminuirJogos", &cartao, {16, 56, kLado, kLado}, false, passo(-1));
             GameObject& mais =
                 screens::ui::StepButton(scene, "AumentarJogos", &cartao, {w - 16 - kLado, 56, kLado, kLado}, true, passo(1), cor);
-            cartao.AddComponent<PassosDoSlider>(jogos, menos, mais);
+            cartao.AddComponent<screens::ui::PassosDoSlider>(jogos, menos, mais);
             break;
         }
         case core::ControleTamanho::Fixo:

@@ -1,7 +1,11 @@
 // Builders for screen content.
 #include "screens/Ui.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Modal.h"
 #include "social/SocialShare.h"
 
 namespace varenda::screens::ui {
@@ -60,6 +64,37 @@ GameObject& StepButton(Scene& scene, std::string name, GameObject* parent, Rect 
                            plus ? fill : screens::theme::kNeutralButton, std::nullopt, screens::theme::kHeadingSize);
     b.GetWidget().shape = WidgetShape::Circle;
     return b;
+}
+
+GameObject& ScrollBox(Scene& scene, std::string name, GameObject* parent, Rect rect) {
+    GameObject& box = Panel(scene, std::move(name), parent, rect, Color::Clear(), WidgetShape::Rectangle);
+    box.GetWidget().clipsChildren = true;
+    box.AddComponent<Rolagem>();
+    return box;
+}
+
+void Rolagem::Update() {
+    GameObject& box = gameObject();
+    Widget& w = box.GetWidget();
+    if (!box.ActiveInHierarchy()) {
+        // Hidden (a page behind its tab), it answers nothing, but still sees each drag end.
+        rolador_.Follow(engine().GetInput(), Rect{}, engine().GetTime().deltaTime, false);
+        return;
+    }
+    float bottom = 0;
+    for (const GameObject* child : box.Children())
+        if (child->ActiveSelf() && child->HasWidget())
+            bottom = std::max(bottom, child->GetWidget().rect.y + child->GetWidget().rect.h);
+    rolador_.SetLimit(bottom - w.rect.h);
+    // Beneath a panel that takes every press, the box lets the finger and the wheel alone.
+    rolador_.Follow(engine().GetInput(), box.CanvasRect(), engine().GetTime().deltaTime, !CoveringModal(box));
+    w.scrollY = rolador_.Offset();
+}
+
+void PassosDoSlider::Update() {
+    const bool ativo = slider_.GetWidget().interactable;
+    menos_.GetWidget().interactable = ativo;
+    mais_.GetWidget().interactable = ativo;
 }
 
 GameObject& Image(Scene& scene, std::string name, GameObject* parent, Rect rect, Color color, WidgetShape shape) {

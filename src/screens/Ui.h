@@ -10,6 +10,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/Scroller.h"
 #include "screens/Theme.h"
 
 namespace varenda::screens::ui {
@@ -45,6 +46,37 @@ GameObject& Slider(Scene& scene, std::string name, GameObject* parent, Rect rect
 enum class FieldLines { One, Several };
 GameObject& InputField(Scene& scene, std::string name, GameObject* parent, Rect rect, std::string placeholder,
                        int maxLength = 0, FieldLines lines = FieldLines::One);
+
+/// A window onto content that may be taller than it: a clear panel that cuts what it holds at
+/// its edges and scrolls it as a phone does. A finger drags the content by pixels, a flick or
+/// the wheel throws it on, it slows to rest and stops at either end. The content goes in as its
+/// children; how far down they reach is how far it scrolls (nothing, while it all fits).
+GameObject& ScrollBox(Scene& scene, std::string name, GameObject* parent, Rect rect);
+
+/// What scrolls a ScrollBox, on the box's object; buttons that move the content by a step use it.
+class Rolagem : public Component {
+public:
+    Scroller& Rolador() { return rolador_; }
+    const Scroller& Rolador() const { return rolador_; }
+    void Update() override;
+
+private:
+    Scroller rolador_;
+};
+
+/// The "−" and "+" beside a size slider answer while the slider does, and dim with it once
+/// the draw has locked it.
+class PassosDoSlider : public Component {
+public:
+    PassosDoSlider(const GameObject& slider, GameObject& menos, GameObject& mais)
+        : slider_(slider), menos_(menos), mais_(mais) {}
+    void Update() override;
+
+private:
+    const GameObject& slider_;
+    GameObject& menos_;
+    GameObject& mais_;
+};
 
 /// The smallest side of anything a finger presses (unit: canvas pixel).
 inline constexpr float kTouchSize = 88;

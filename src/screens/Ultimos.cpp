@@ -125,11 +125,6 @@ void BuildLoterias(Scene& scene, GameObject& page, UltimosJogos& u) {
          {12, 36, screens::theme::kBodySize, 6}, u.TMSD, named("TMSD", 1));
 }
 
-/// The height of a card of `count` numbers in `grid`, as Card lays it out.
-float CardHeight(int count, const Grid& grid) {
-    return kBandH + 4 + static_cast<float>((count + grid.columns - 1) / grid.columns) * grid.rowHeight + kPad;
-}
-
 void BuildLotoManiaGenerico(Scene& scene, GameObject& page, UltimosJogos& u) {
     // A row as tall as a line of the small size, so that no number shrinks below it.
     const float rowHeight = std::ceil(screens::theme::kSmallSize * 1.15f);
@@ -139,11 +134,9 @@ void BuildLotoManiaGenerico(Scene& scene, GameObject& page, UltimosJogos& u) {
                     [](int k) { return LabelName("TLMG", k, 1); }));
     y = Bottom(Card(scene, page, "LotoManiaAuto", y, Caption(LotoMania, Auto), Cor(LotoMania), tens, u.TLMA,
                     [](int k) { return LabelName("TLMA", k, 1); }));
-    // The generic globe's hundred places in tens where the page is tall enough, else in as many
-    // columns as the rows that fit need (up to fifteen, whose cells still hold "00").
-    const float room = page.GetWidget().rect.h - y;
-    Grid generic{10, rowHeight, screens::theme::kSmallSize};
-    while (generic.columns < 15 && CardHeight(100, generic) > room) ++generic.columns;
+    // The generic globe's hundred places in tens, as its board lays them out; the page scrolls
+    // where they reach below it.
+    const Grid generic{10, rowHeight, screens::theme::kSmallSize};
     // The 100th number has the label GG00.
     Card(scene, page, "GloboGenerico", y, Caption(GloboGenerico, Globo), Cor(GloboGenerico), generic, u.GG,
          [](int k) { return k == 100 ? std::string("GG00") : LabelName("GG", k, 1); });
@@ -184,12 +177,12 @@ void BuildUltimos(Scene& scene) {
     auto& u = holder.AddComponent<UltimosJogos>();
 
     // Two pages of cards, switched by two tabs under the title bar; a taller screen gives them
-    // its extra height (where the generic globe's numbers go back to rows of ten).
+    // its extra height.
     const float pageHeight = kPageHeight + screens::ui::ExtraHeight(scene);
-    GameObject& loterias = screens::ui::Panel(scene, "PaginaLoterias", nullptr, {0, kPageTop, kCanvasWidth, pageHeight},
-                                     Color::Clear(), WidgetShape::Rectangle);
-    GameObject& outros = screens::ui::Panel(scene, "PaginaLotoManiaGenerico", nullptr, {0, kPageTop, kCanvasWidth, pageHeight},
-                                   Color::Clear(), WidgetShape::Rectangle);
+    // Each page scrolls where its cards reach below it.
+    GameObject& loterias = screens::ui::ScrollBox(scene, "PaginaLoterias", nullptr, {0, kPageTop, kCanvasWidth, pageHeight});
+    GameObject& outros =
+        screens::ui::ScrollBox(scene, "PaginaLotoManiaGenerico", nullptr, {0, kPageTop, kCanvasWidth, pageHeight});
     BuildLoterias(scene, loterias, u);
     BuildLotoManiaGenerico(scene, outros, u);
     outros.SetActive(false);

@@ -123,6 +123,26 @@ TEST(Driver, TapPressesWhatAFingerThereWould) {
     }
 }
 
+// A script's drag scrolls and presses nothing, even the button it began on; its wheel step
+// throws the content; lines without their numbers, or off the canvas, are refused.
+TEST(Driver, DragAndWheelStepsScrollAndPressNothing) {
+    TestApp app("Ultimos");
+    app.Frames(1);
+    std::string errors;
+    const Rect tab = app.scene().Find("MostrarLotoManiaGenerico")->CanvasRect();
+    const std::string x = std::to_string(tab.x + tab.w / 2), y = std::to_string(tab.y + tab.h / 2);
+    EXPECT_EQ(RunScript(app, "drag " + x + " " + y + " " + x + " 700 0.2\nexpect-shown PaginaLoterias\n", &errors), 0)
+        << errors;
+    EXPECT_EQ(RunScript(app, "press MostrarLotoManiaGenerico\ndrag 360 700 360 680\nwheel 360 700 -0.5\n", &errors), 0)
+        << errors;
+    EXPECT_GT(app.Find("PaginaLotoManiaGenerico").GetWidget().scrollY, 20) << "dragged 20 pixels, then thrown on";
+    for (const char* line : {"drag 10 10 10", "drag 10 10 10 2000", "drag 10 10 10 20 x", "drag 10 10 10 20 100",
+                             "wheel 10 10", "wheel 10 10 x", "wheel 720 10 1", "wheel 10 10 5000", "drag -1 10 10 20"}) {
+        EXPECT_EQ(RunScript(app, std::string(line) + "\n", &errors), 1) << line;
+        EXPECT_NE(errors.find(std::string(line).substr(0, 4)), std::string::npos) << errors;
+    }
+}
+
 TEST(Driver, ATapReachesTheBottomOfATallerCanvas) {
     // A screen built for a taller phone: its footer lies below the 1280 of the usual canvas.
     TestApp app("Menu", 1.0f / 60.0f, testing::TestSettings(), 1600);

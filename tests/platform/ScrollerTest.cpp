@@ -88,5 +88,35 @@ TEST(Scroller, TheWheelThrowsAFewLinesANotchAndAButtonStopsTheCoasting) {
     EXPECT_FLOAT_EQ(s.Offset(), jumped);
 }
 
+// A button's step glides: part of the way in its first frame, the rest over the next few, and
+// exactly by the step; steps taken before the last ends add up, within the content; a finger
+// or the wheel takes over at once.
+TEST(Scroller, AButtonsStepGlidesExactlyByItsStep) {
+    Scroller s;
+    s.SetLimit(500);
+    s.Glide(200);
+    s.Step(kFrame);
+    EXPECT_GT(s.Offset(), 0);
+    EXPECT_LT(s.Offset(), 200);
+    Coast(s, 1);
+    EXPECT_FLOAT_EQ(s.Offset(), 200);
+    EXPECT_FALSE(s.Moving());
+
+    s.Glide(200);
+    s.Step(kFrame);
+    s.Glide(200);  // past the end: it stops there
+    Coast(s, 1);
+    EXPECT_FLOAT_EQ(s.Offset(), 500);
+
+    s.Glide(-300);
+    s.Step(kFrame);
+    const float mid = s.Offset();
+    s.Drag(10, kFrame);
+    s.Release();
+    Coast(s, 1);
+    EXPECT_LT(s.Offset(), mid) << "the finger moved it down, the glide stopped";
+    EXPECT_GT(s.Offset(), 200);
+}
+
 }  // namespace
 }  // namespace varenda

@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "core/MenuManager.h"
+#include "platform/Driver.h"
+#include "platform/Scroller.h"
 #include "results/ResultadosJson.h"
 #include "support/TestApp.h"
 #include "support/WebServer.h"
@@ -480,16 +482,17 @@ TEST(Resultados, LongPlainTextScrolls) {
     app.Frames(1);
     EXPECT_EQ(app.Text("TextoJanela").substr(0, 8), "linha 1\n");
     app.Press("TextoDescer");
-    app.Frames(1);
+    app.Wait(1);
     EXPECT_EQ(app.Text("TextoJanela").substr(0, 9), "linha 11\n");
     for (int i = 0; i < 5; ++i) app.Press("TextoDescer");
-    app.Frames(1);
+    app.Wait(1);
     EXPECT_EQ(app.Text("TextoJanela").substr(app.Text("TextoJanela").size() - 8), "linha 40");
     EXPECT_EQ(app.Text("texto"), text);
 }
 
-// The same text follows a finger dragged over it, coasts on after a flick and comes to rest,
-// and turns with the wheel; the buttons still move it a page, and the wheel elsewhere does not.
+// The same text follows a finger dragged over it pixel by pixel, coasts on after a flick and
+// comes to rest at the end, and turns with the wheel; the buttons still move it ten lines,
+// smoothly; a tap that does not move presses, a drag that begins on a button does not.
 TEST(Resultados, LongPlainTextFollowsTheFingerAndTheWheelAndCoasts) {
     ResultsServer server;
     std::string text;
@@ -500,67 +503,77 @@ TEST(Resultados, LongPlainTextFollowsTheFingerAndTheWheelAndCoasts) {
     app.Press("ResultadoMegaSena");
     ASSERT_FALSE(app.driver().WaitRequests(10));
     app.Frames(1);
-    // The number of the first line in the window.
+    // The number of the first line in the window, and how far the text is scrolled in pixels:
+    // its whole lines above, and how far into the first the frame has moved it.
     auto first = [&app] { return std::stoi(app.Text("TextoJanela").substr(6)); };
+    const float line = app.Find("TextoJanela").GetWidget().fontSize * 1.15f;
+    auto scrolled = [&] { return (first() - 1) * line + app.Find("TextoRecorte").GetWidget().scrollY; };
     ASSERT_EQ(first(), 1);
-    const Rect box = app.Find("CaixaTexto").CanvasRect();
-    const float x = box.x + box.w / 2, y = box.y + box.h / 2;
-    const float line = app.Find("TextoJanela").GetWidget().rect.h / 16;
-    Input& input = app.engine().GetInput();
+    const Rect frame = app.Find("TextoRecorte").CanvasRect();
+    const float limit = 200 * line - frame.h;
+    const float x = frame.x + frame.w / 2, y = frame.y + frame.h * 0.8f;
+    Driver& driver = app.driver();
 
-    // Five lines up, slowly, then held still before lifting: no coasting.
-    for (int i = 0; i < 10; ++i) {
-        input.Drag(x, y - i * line / 2, -line / 2);
-        app.Frames(1);
-    }
-    EXPECT_EQ(first(), 6);
-    app.Frames(30);
-    input.Release();
-    app.Frames(60);
-    EXPECT_EQ(first(), 6);
+    // 50 pixels up, slowly: the text moves 50 pixels, a line and a half, not whole lines.
+    ASSERT_FALSE(driver.Drag(x, y, x, y - 50, 1));
+    EXPECT_NEAR(scrolled(), 50, 0.01);
+    EXPECT_EQ(first(), 2);
+    app.Wait(2);
+    const float slow = scrolled();
+    EXPECT_LT(slow, 50 + 30) << "a slow finger throws it only a little";
 
-    // A flick of three fast frames moves on well past the finger, slows, and stops.
-    for (int i = 0; i < 3; ++i) {
-        input.Drag(x, y - i * 40, -40);
-        if (i == 2) input.Release();
-        app.Frames(1);
-    }
-    const int afterFinger = first();
-    EXPECT_LE(afterFinger, 6 + static_cast<int>(std::ceil(120 / line)) + 1);
+    // A flick of 120 pixels in a tenth of a second moves on well past the finger, slows, stops.
+    ASSERT_FALSE(driver.Drag(x, y, x, y - 120, 0.1));
+    const float lifted = scrolled();
+    EXPECT_NEAR(lifted, slow + 120, 0.01);
     app.Frames(20);
-    const int coasting = first();
-    EXPECT_GT(coasting, afterFinger + 3);
+    const float coasting = scrolled();
+    EXPECT_GT(coasting, lifted + 3 * line);
     app.Wait(3);
-    const int rest = first();
+    const float rest = scrolled();
     EXPECT_GT(rest, coasting);
     app.Wait(1);
-    EXPECT_EQ(first(), rest);
+    EXPECT_EQ(scrolled(), rest);
 
-    // A notch of the wheel towards the user scrolls down a few lines, away from them back up.
-    input.Wheel(x, y, -1);
+    // A notch of the wheel towards the user throws it down a few lines, away from them back up.
+    ASSERT_FALSE(driver.Wheel(x, y, -1));
     app.Wait(2);
-    const int wheeled = first();
-    EXPECT_GE(wheeled, rest + 2);
-    EXPECT_LE(wheeled, rest + 5);
-    input.Wheel(x, y, 1);
+    const float notch = scrolled() - rest;
+    EXPECT_NEAR(notch, Scroller::kNotchSpeed / Scroller::kFriction, 3);
+    ASSERT_FALSE(driver.Wheel(x, y, 1));
     app.Wait(2);
-    EXPECT_NEAR(first(), rest, 1);
-    const int settled = first();
+    EXPECT_NEAR(scrolled(), rest, 3);
+    const float settled = scrolled();
     // Over the buttons above the box, the wheel leaves the text alone.
-    input.Wheel(x, box.y - 40, -3);
+    ASSERT_FALSE(driver.Wheel(x, frame.y - 60, -3));
     app.Wait(2);
-    EXPECT_EQ(first(), settled);
+    EXPECT_EQ(scrolled(), settled);
 
-    app.Press("TextoSubir");
-    app.Frames(1);
-    EXPECT_EQ(first(), settled - 10);
-    // Dragged down past the start, it stops at the first line.
-    for (int i = 0; i < 20; ++i) {
-        input.Drag(x, y, 400);
-        app.Frames(1);
-    }
-    input.Release();
+    // "Subir", tapped, glides ten lines up: part of the way in its first frame, then exactly.
+    const Rect subir = app.Find("TextoSubir").CanvasRect();
+    ASSERT_FALSE(driver.Tap(subir.x + subir.w / 2, subir.y + subir.h / 2));
+    EXPECT_LT(scrolled(), settled);
+    EXPECT_GT(scrolled(), settled - 10 * line);
+    app.Wait(1);
+    EXPECT_NEAR(scrolled(), settled - 10 * line, 0.01);
+    // A drag that begins on "Descer" moves nothing: neither the text (it began off it) nor the
+    // button, which a drag never presses.
+    const Rect descer = app.Find("TextoDescer").CanvasRect();
+    ASSERT_FALSE(driver.Drag(descer.x + descer.w / 2, descer.y + descer.h / 2, descer.x + descer.w / 2,
+                             descer.y - 200, 0.1));
     app.Wait(2);
+    EXPECT_NEAR(scrolled(), settled - 10 * line, 0.01);
+
+    // Flicked hard down the text, it stops at its last line; dragged down past the start, at
+    // the first.
+    for (int i = 0; i < 6; ++i) ASSERT_FALSE(driver.Drag(x, frame.y + frame.h - 5, x, frame.y + 5, 0.05));
+    app.Wait(5);
+    EXPECT_NEAR(scrolled(), limit, 0.01);
+    EXPECT_EQ(app.Text("TextoJanela").substr(app.Text("TextoJanela").size() - 9), "linha 200");
+    EXPECT_EQ(app.Text("TextoPosicao").substr(app.Text("TextoPosicao").size() - 6), "de 200");
+    for (int i = 0; i < 20; ++i) ASSERT_FALSE(driver.Drag(x, frame.y + 5, x, frame.y + frame.h - 5, 0.05));
+    app.Wait(5);
+    EXPECT_EQ(scrolled(), 0);
     EXPECT_EQ(first(), 1);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <functional>
 #include <cstdio>
 #include <string>
@@ -311,11 +312,15 @@ TEST(UltimosJogos, EveryNumberHasItsOwnReadableCellOnItsPage) {
             }
         }
     }
-    // The result buttons stand below both pages' cards.
+    // The result buttons stand below both pages' cards as they show: a card that reaches lower
+    // is cut at its page's bottom, and the page scrolls to it.
     const float buttonsTop = app.Find("ResultadosMegaSena").CanvasRect().y;
     for (const auto& object : app.scene().Objects()) {
         if (object->Name().starts_with("Bloco")) {
-            EXPECT_LE(object->CanvasRect().y + object->CanvasRect().h, buttonsTop) << object->Name();
+            const Rect r = object->CanvasRect();
+            const std::optional<Rect> page = object->ClipRect();
+            const float bottom = page ? std::min(r.y + r.h, page->y + page->h) : r.y + r.h;
+            EXPECT_LE(bottom, buttonsTop) << object->Name();
         }
     }
 }

@@ -47,6 +47,26 @@ TEST(PressTarget, LabelsAndIconsOnAButtonPressTheButton) {
     EXPECT_EQ(NameOf(PressTarget(OrderWidgets(scene), 50, 50)), "(nothing)");  // the background only
 }
 
+// In a scrolled window a button is pressed where it is drawn, moved up by the scrolling, and
+// not at all where the window cuts it off.
+TEST(PressTarget, AScrolledWindowMovesItsButtonsAndCutsThemAtItsEdges) {
+    TestApp app("Menu");
+    Scene scene(app.engine(), "Prova");
+    screens::ui::Background(scene);
+    GameObject& box = screens::ui::ScrollBox(scene, "Janela", nullptr, {100, 200, 400, 300});
+    screens::ui::Button(scene, "Alto", &box, {0, 0, 400, 100}, "", nullptr);
+    screens::ui::Button(scene, "Baixo", &box, {0, 350, 400, 100}, "", nullptr);
+    screens::ui::Button(scene, "Abaixo", nullptr, {100, 520, 400, 100}, "", nullptr);
+    auto at = [&scene](float x, float y) { return NameOf(PressTarget(OrderWidgets(scene), x, y)); };
+    EXPECT_EQ(at(300, 250), "Alto");
+    EXPECT_EQ(at(300, 560), "Abaixo") << "Baixo lies here unscrolled, but the window cuts it off";
+    box.GetWidget().scrollY = 200;
+    EXPECT_EQ(at(300, 250), "(nothing)") << "Alto scrolled out above the window";
+    EXPECT_EQ(at(300, 370), "Baixo");
+    EXPECT_EQ(scene.Find("Baixo")->CanvasRect().y, 350);
+    EXPECT_EQ(scene.Find("Baixo")->ClipRect(), (Rect{100, 200, 400, 300}));
+}
+
 TEST(PressTarget, HiddenAndClearWidgetsAreNotInTheWay) {
     TestApp app("Menu");
     Scene scene(app.engine(), "Prova");

@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -90,8 +91,9 @@ TEST_P(ScreenLayoutAtHeight, EveryWidgetLiesOnTheCanvas) {
     const Rect kCanvas{0, 0, kCanvasWidth, GetParam()};
     testing::EachScreenAsItLoads([&failures, kCanvas](TestApp& app, const std::string& screen) {
         EXPECT_FLOAT_EQ(app.scene().CanvasHeight(), kCanvas.h);
+        // What a scrolled window holds may reach past the canvas; the window itself may not.
         for (const auto& o : app.scene().Objects())
-            if (o->HasWidget() && !Inside(o->CanvasRect(), kCanvas))
+            if (o->HasWidget() && !o->ClipRect() && !Inside(o->CanvasRect(), kCanvas))
                 failures.Add(screen, o->Name() + " " + Describe(o->CanvasRect()));
         const Camera& camera = app.scene().camera;
         if (camera.enabled && !Inside(camera.viewport, kCanvas))
@@ -126,7 +128,15 @@ protected:
             CheckIcon(o, where);
             const bool control = IsControl(o);
             if (!control && !text) continue;
-            const Rect box = control ? o.CanvasRect() : testing::Bounds(*text);
+            Rect box = control ? o.CanvasRect() : testing::Bounds(*text);
+            // In a scrolled window, only what lies within it shows.
+            if (const std::optional<Rect> clip = o.ClipRect()) {
+                const float left = std::max(box.x, clip->x), top = std::max(box.y, clip->y);
+                const float right = std::min(box.x + box.w, clip->x + clip->w);
+                const float bottom = std::min(box.y + box.h, clip->y + clip->h);
+                if (right <= left || bottom <= top) continue;
+                box = {left, top, right - left, bottom - top};
+            }
             if (!Hidden(drawn, i, box)) shown.push_back({&o, box, control});
         }
         for (std::size_t i = 0; i < shown.size(); ++i) {
