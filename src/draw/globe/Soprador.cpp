@@ -10,16 +10,6 @@
 
 namespace varenda::draw::globe {
 
-namespace {
-// The share of the sideways puff along the drum's axis (world X), as much as across it. The balls
-// fall in at the front and roll back toward the exit at the back end wall, so the first ones in
-// lie nearest the exit; puffs that reach along the axis only gently (a third as far as across
-// it) left that layering in the pile after a spin, and the balls drawn second to tenth were the
-// early ones several per cent more often. Speed stays capped below, so no ball is thrown at an
-// end wall faster than the air drives it.
-constexpr float kAoLongoDoEixo = 1.0f;
-}  // namespace
-
 void Soprador::Update() {
     if (SoEnquantoGira && !SoEnquantoGira->girar) return;
     const std::vector<GameObject*> bolas = physics::Overlapping(gameObject());
@@ -33,7 +23,7 @@ void Soprador::Update() {
             if (sorte.Range(0.0f, 1.0f) >= chance) continue;
             const float forca = sorte.Range(0.5f, 1.0f) * impulso;
             const Vec3 antes = physics::LinearVelocity(*bola);
-            Vec3 depois = antes + Vec3{sorte.Range(-lado, lado) * kAoLongoDoEixo, forca, sorte.Range(-lado, lado)};
+            Vec3 depois = antes + Vec3{sorte.Range(-lado, lado) * aoLongoDoEixo, forca, sorte.Range(-lado, lado)};
             // Air drives a ball up to about its own speed, never beyond: a ball that the drum or
             // another puff already carries fast is not thrown faster still.
             const float limite = 1.2f * impulso;

@@ -24,6 +24,13 @@ public:
     float impulso = 2.0f;
     /// The largest sideways part of a puff, along each horizontal axis, as a share of `impulso`.
     float espalhamento = 0.1f;
+    /// With `aoAcaso`, how much farther the sideways part reaches along the drum's axis (world X)
+    /// than across it. The balls fall in at the front and roll back toward the exit at the back
+    /// end wall, so the first ones in lie nearest the exit; puffs that reached along the axis a
+    /// third as far as across it left that layering in the pile after a spin, and the balls drawn
+    /// second to tenth were the early ones several per cent more often. The speed stays capped,
+    /// so no ball is thrown at an end wall faster than the air drives it.
+    float aoLongoDoEixo = 1.0f;
     /// Each ball gets its puffs at random moments and with a random strength (between half and
     /// all of `impulso`), instead of all balls at once and alike.
     bool aoAcaso = false;

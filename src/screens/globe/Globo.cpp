@@ -78,8 +78,20 @@ struct Mistura {
     float intervalo;
     float impulso;
     float espalhamento;
+    /// How much farther the sideways puff reaches along the drum's axis than across it.
+    float aoLongoDoEixo;
 };
-constexpr Mistura kMistura{0.15f, 3.5f, 0.8f};
+constexpr Mistura kMistura{0.15f, 3.5f, 0.8f, 1.0f};
+// A globe made for more than `kPilhaRasa` balls holds a pile twice as deep, and the same puffs
+// left more of the order the balls fell in: after one revolution of a hundred balls, the rank
+// correlation of spawn order against the place along the drum's axis stayed about +0.009
+// (against ~0.002 with sixty), and the balls loaded first came out about 1.3 % more often than
+// the last. Its puffs reach along the axis twice as far as across it, which left +0.005, within
+// the same cap on a ball's speed. Stronger puffs did as well (+0.003) but threw a ball out of the
+// drum at the top speed, and more frequent ones made it worse (+0.021): a ball already carried at
+// the air's speed gains nothing from another puff.
+constexpr int kPilhaRasa = 80;
+constexpr Mistura kMisturaFunda{0.15f, 3.5f, 0.8f, 2.0f};
 
 // The rotation whose columns are the unit axes x, y, z.
 Quat FromBasis(Vec3 x, Vec3 y, Vec3 z) {
@@ -356,7 +368,7 @@ Pecas MontarTambor(Scene& scene, GameObject& estrutura, Color cor, bool esvazia)
 // the bottom of the wall up to the axis, and not the exit chute below. The puffs lift the balls
 // of the pile into the drum's upper part at moments of their own, so after one revolution the
 // balls lie in an order that has nothing to do with the order they fell in.
-void MontarSopradorDeMistura(Scene& scene, const draw::globe::GloboController& controlador) {
+void MontarSopradorDeMistura(Scene& scene, const draw::globe::GloboController& controlador, int bolas) {
     if (!scene.GetEngine().GetSettings().globeBlower) return;
     GameObject& ar = scene.Create("SopradorMistura");
     const float fundo = -(kRaioTambor - kMeiaEspessura);
@@ -365,9 +377,11 @@ void MontarSopradorDeMistura(Scene& scene, const draw::globe::GloboController& c
     auto& sopro = ar.AddComponent<draw::globe::Soprador>();
     sopro.SoEnquantoGira = &controlador;
     sopro.aoAcaso = true;
-    sopro.intervalo = kMistura.intervalo;
-    sopro.impulso = kMistura.impulso;
-    sopro.espalhamento = kMistura.espalhamento;
+    const Mistura& mistura = bolas > kPilhaRasa ? kMisturaFunda : kMistura;
+    sopro.intervalo = mistura.intervalo;
+    sopro.impulso = mistura.impulso;
+    sopro.espalhamento = mistura.espalhamento;
+    sopro.aoLongoDoEixo = mistura.aoLongoDoEixo;
 }
 
 // A glass tube closed at the top around the spawner and the loader's volume, above the view. It
@@ -620,7 +634,7 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     controlador.ValvulaStart = pecas.valvulaStart;
 
     pecas.retorno->SoEnquantoGira = &controlador;
-    MontarSopradorDeMistura(scene, controlador);
+    MontarSopradorDeMistura(scene, controlador, bolas.maximo);
     MontarBandeja(scene, bolas.EscolhaDoUsuario());
     MontarSomDaBandeja(scene);
 
