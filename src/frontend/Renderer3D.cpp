@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "Gl.h"
@@ -297,9 +298,9 @@ void main() {
     fragColor = vec4(mix(pane, metal, wire), mix(glass, 0.9 * alpha, wire));
 #elif defined(SURFACE_BALL)
     vec3 ln = normalize(vLocalNormal);
-    // Badges as wide as they go without meeting (their neighbours' centres lie 90 degrees off),
-    // so that the number reads on a ball a few pixels across.
-    vec2 p = BadgeCoord(ln, ln) / 0.64;
+    // Badges as wide as they go without meeting (their neighbours' centres lie 90 degrees off,
+    // their edges 45 degrees out), so that the number reads on a ball a few pixels across.
+    vec2 p = BadgeCoord(ln, ln) / BALL_BADGE;
     float r = length(p);
     float pixel = fwidth(r);
     float badge = 1.0 - smoothstep(1.0 - pixel, 1.0 + pixel, r);
@@ -421,7 +422,8 @@ bool Renderer3D::Build(Program& program, const char* defines) {
 }
 
 bool Renderer3D::Init() {
-    const char* defines[] = {"", "#define SURFACE_BALL 1\n", "#define SURFACE_FACES 1\n",
+    const std::string ball = "#define SURFACE_BALL 1\n#define BALL_BADGE " + std::to_string(kBallBadge) + "\n";
+    const char* defines[] = {"", ball.c_str(), "#define SURFACE_FACES 1\n",
                              "#define SURFACE_DRUM_SIDE 1\n", "#define SURFACE_DRUM_CAP 1\n"};
     static_assert(std::size(defines) == static_cast<std::size_t>(Surface::Count));
     for (std::size_t i = 0; i < programs_.size(); ++i)
@@ -621,8 +623,8 @@ void Renderer3D::Draw(PixelRect clip) {
 
         int glyphs = 0;
         float quads[16], uvs[16];
-        if (!item.label.empty() && v.font) glyphs = LayOutLabel(v, item.label, quads, uvs);
         const bool sphere = item.mesh == MeshKind::Sphere;
+        if (!item.label.empty() && v.font) glyphs = LayOutLabel(*v.font, item.label, sphere, quads, uvs);
         const Program& p = use(glyphs == 0 ? Surface::Plain : sphere ? Surface::Ball : Surface::Faces);
         place(p);
         if (glyphs > 0) {
@@ -670,13 +672,30 @@ void Renderer3D::SetUpDrawing(const View& v, PixelRect clip) {
     glBindTexture(GL_TEXTURE_2D, v.fontTexture);
 }
 
-int Renderer3D::LayOutLabel(const View& v, const std::string& label, float (&quads)[16], float (&uvs)[16]) {
+namespace {
+
+// How a label's ink of `w` × `h` is scaled to fit its badge, across and up. A box's face takes
+// it at most 1.5 wide and 1.1 high; a ball's round badge takes it condensed across, as numbers
+// are printed on lottery balls, as high as its corners stay inside the badge's edge.
+void LabelFit(bool ball, float w, float h, float& across, float& up) {
+    if (!ball) {
+        across = up = std::min(1.5f / w, 1.1f / h);
+        return;
+    }
+    up = std::min(Renderer3D::kBallLabelMostHigh / h, 2 * Renderer3D::kBallLabelReach / std::hypot(Renderer3D::kBallLabelCondensed * w, h));
+    across = up * Renderer3D::kBallLabelCondensed;
+}
+
+}  // namespace
+
+int Renderer3D::LayOutLabel(const ImFont& font, const std::string& label, bool ball, float (&quads)[16],
+                            float (&uvs)[16]) {
     int glyphs = 0;
     unsigned codes[4];
     int count = DecodeLabel(label, codes);
     float pen = 0, minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
     for (int i = 0; i < count; ++i) {
-        const ImFontGlyph* g = v.font->FindGlyph(static_cast<ImWchar>(codes[i]));
+        const ImFontGlyph* g = font.FindGlyph(static_cast<ImWchar>(codes[i]));
         if (!g) continue;
         float* q = quads + glyphs * 4;
         q[0] = pen + g->X0, q[1] = g->Y0, q[2] = pen + g->X1, q[3] = g->Y1;
@@ -688,18 +707,28 @@ int Renderer3D::LayOutLabel(const View& v, const std::string& label, float (&qua
         ++glyphs;
     }
     if (glyphs > 0 && maxX > minX && maxY > minY) {
-        // Fit the ink in the badge: at most 1.5 wide and 1.1 high, centred, its corners
-        // still inside the round badge.
-        float fit = std::min(1.5f / (maxX - minX), 1.1f / (maxY - minY));
+        // Centred on the badge.
+        float across = 1, up = 1;
+        LabelFit(ball, maxX - minX, maxY - minY, across, up);
         float cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
         for (int i = 0; i < glyphs * 4; i += 2) {
-            quads[i] = (quads[i] - cx) * fit;
-            quads[i + 1] = (quads[i + 1] - cy) * fit;
+            quads[i] = (quads[i] - cx) * across;
+            quads[i + 1] = (quads[i + 1] - cy) * up;
         }
     } else {
         glyphs = 0;
     }
     return glyphs;
+}
+
+float Renderer3D::BallLabelHeight(const ImFont& font, const std::string& label) {
+    float quads[16], uvs[16];
+    const int glyphs = LayOutLabel(font, label, true, quads, uvs);
+    if (glyphs == 0) return 0;
+    float top = 1e9f, bottom = -1e9f;
+    for (int i = 0; i < glyphs * 4; i += 2) top = std::min(top, quads[i + 1]), bottom = std::max(bottom, quads[i + 1]);
+    // The badge's coordinates run over kBallBadge of the ball's radius, half its diameter.
+    return (bottom - top) * kBallBadge / 2;
 }
 
 void Renderer3D::RestoreState() {

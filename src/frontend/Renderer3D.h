@@ -54,6 +54,18 @@ public:
     /// Objects drawn in the last Draw.
     int DrawnObjects() const { return drawn_; }
 
+    /// A ball's number printed by `font` on a badge seen face on: the height of its ink as a
+    /// share of the ball's diameter.
+    static float BallLabelHeight(const ImFont& font, const std::string& label);
+    /// A ball's round badges reach this share of its radius out from their centres, seen face on.
+    static constexpr float kBallBadge = 0.70f;
+    /// A ball's number within its badge (in the badge's radii): no higher than kBallLabelMostHigh,
+    /// its corners within kBallLabelReach of the centre, drawn kBallLabelCondensed as wide as
+    /// the font's glyphs.
+    static constexpr float kBallLabelMostHigh = 1.3f;
+    static constexpr float kBallLabelReach = 0.98f;
+    static constexpr float kBallLabelCondensed = 0.72f;
+
     /// A mesh vertex: position and normal in the mesh's unit cube.
     struct Vertex {
         float px, py, pz, nx, ny, nz;
@@ -110,9 +122,10 @@ private:
     /// shared uniforms; put back to the 2D drawing's by RestoreState.
     void SetUpDrawing(const View& v, PixelRect clip);
     void RestoreState();
-    /// The glyph quads and their texture coordinates of a ball's label, fitted in its badge;
-    /// returns how many glyphs it has (none when its ink has no size).
-    static int LayOutLabel(const View& v, const std::string& label, float (&quads)[16], float (&uvs)[16]);
+    /// The glyph quads and their texture coordinates of a label, fitted in a ball's badge or a
+    /// box's face; returns how many glyphs it has (none when its ink has no size).
+    static int LayOutLabel(const ImFont& font, const std::string& label, bool ball, float (&quads)[16],
+                           float (&uvs)[16]);
     View next_, drawnView_;
     bool drawnValid_ = false;
     /// Spheres of ever more segments round (kSphereSegments), the fewest that look round at
