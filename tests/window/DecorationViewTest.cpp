@@ -145,10 +145,11 @@ INSTANTIATE_TEST_SUITE_P(PhoneShapes, DecorationViewAtHeight, ::testing::ValuesI
 
 class BallNumbersTest : public testing::WithFonts, public ::testing::WithParamInterface<float> {};
 
-// A ball in the drum's middle plane, its number on a badge turned to the camera: its diameter
-// and the height of its digits on the canvas, from the camera the screen sets and the label
-// layout the renderer draws. The generic globe is not held to it: its hundred balls share a
-// view a third of the screen tall, which grows as fewer are chosen.
+// A ball in the drum's middle plane, its number on the badge the renderer turns to the camera:
+// its diameter and the height of its digits on the canvas, from the camera the screen sets and
+// the label layout the renderer draws; every number at least 0.7 of a ball's diameter high.
+// The generic globe is not held to it: its hundred balls share a view a third of the screen
+// tall, which grows as fewer are chosen.
 TEST_P(BallNumbersTest, TheNumbersOnTheBallsInTheDrumRead) {
     struct Case {
         const char* screen;
@@ -156,8 +157,10 @@ TEST_P(BallNumbersTest, TheNumbersOnTheBallsInTheDrumRead) {
         float leastDigits;  // (unit: canvas pixel) at 1280, 1560 and 1600
         float leastDigitsTall;
     };
-    for (const Case& c : {Case{"MegaSenaGlobo", core::Chave::MegaSena, 11, 15.5f},
-                          Case{"LotoManiaGlobo", core::Chave::LotoMania, 7.9f, 13}}) {
+    for (const Case& c : {Case{"MegaSenaGlobo", core::Chave::MegaSena, 18.5f, 26},
+                          Case{"QuinaGlobo", core::Chave::Quina, 18.5f, 26},
+                          Case{"LotoFacilGlobo", core::Chave::LotoFacil, 18.5f, 26},
+                          Case{"LotoManiaGlobo", core::Chave::LotoMania, 13, 21.5f}}) {
         TestApp app(c.screen, 1.0f / 60.0f, testing::TestSettings(), GetParam());
         app.Frames(1);
         const Camera& camera = app.scene().camera;
@@ -168,9 +171,10 @@ TEST_P(BallNumbersTest, TheNumbersOnTheBallsInTheDrumRead) {
         for (int n = jogo.MenorNumero; n <= jogo.MaiorNumero; ++n)
             digits = std::min(digits, diameter * frontend::Renderer3D::BallLabelHeight(*fonts_.Largest(),
                                                                                       core::DoisDigitos(n)));
-        std::printf("%s at %d: ball %.1f px across, digits %.1f px high\n", c.screen, static_cast<int>(GetParam()),
-                    diameter, digits);
+        std::printf("%s at %d: ball %.1f px across, digits %.1f px high (%.3f)\n", c.screen,
+                    static_cast<int>(GetParam()), diameter, digits, digits / diameter);
         EXPECT_GE(digits, GetParam() > kCanvasHeight ? c.leastDigitsTall : c.leastDigits) << c.screen;
+        EXPECT_GE(digits, 0.7f * diameter) << c.screen;
     }
 }
 
