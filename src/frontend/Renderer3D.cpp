@@ -215,8 +215,9 @@ void main() {
 // One source for the four kinds of surface, compiled once per kind (a software rasteriser runs
 // every branch of a shader for every pixel, so each kind gets only the work it needs):
 // SURFACE_DRUM_SIDE and SURFACE_DRUM_CAP the see-through drum's side and ends (axis along local
-// X), SURFACE_BALL a sphere with its number on a badge turned to the viewer, SURFACE_FACES a solid with its label
-// on flat faces, and none of them a plain lit solid (a sphere shinier than the rest).
+// X), SURFACE_BALL a sphere with its number on a badge turned to the viewer, SURFACE_FACES a
+// solid with its label on flat faces, and none of them a plain lit solid (a sphere shinier than
+// the rest).
 const char* kFragmentShader = R"(in vec3 vNormalView;
 in vec3 vPosView;
 in vec3 vLocalPos;
@@ -306,7 +307,9 @@ void main() {
     // BALL_BADGE (the sine of its angle) off the line to the eye, which the eye sees as a
     // disc BALL_BADGE of the ball's outline across, and the label lies flat on that disc.
     vec3 toEye = normalize(-vCentreView);
-    vec3 right = normalize(cross(vec3(0.0, 1.0, 0.0), toEye));
+    // Upright as the view is; a ball straight above or below the eye takes the view's across.
+    vec3 side = cross(vec3(0.0, 1.0, 0.0), toEye);
+    vec3 right = dot(side, side) > 1e-6 ? normalize(side) : vec3(1.0, 0.0, 0.0);
     vec3 up = cross(toEye, right);
     vec2 p = vec2(dot(n, right) * uMirror, -dot(n, up)) / BALL_BADGE;
     float r = length(p);
