@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "Gl.h"
@@ -199,9 +200,11 @@ out vec3 vNormalView;
 out vec3 vPosView;
 out vec3 vLocalPos;
 out vec3 vLocalNormal;
+out vec3 vCentreView;
 void main() {
     vec4 view = uView * uModel * vec4(aPos, 1.0);
     vPosView = view.xyz;
+    vCentreView = (uView * uModel * vec4(0.0, 0.0, 0.0, 1.0)).xyz;
     vNormalView = uNormal * aNormal;
     vLocalPos = aPos;
     vLocalNormal = aNormal;
@@ -212,12 +215,14 @@ void main() {
 // One source for the four kinds of surface, compiled once per kind (a software rasteriser runs
 // every branch of a shader for every pixel, so each kind gets only the work it needs):
 // SURFACE_DRUM_SIDE and SURFACE_DRUM_CAP the see-through drum's side and ends (axis along local
-// X), SURFACE_BALL a sphere with its number on round badges, SURFACE_FACES a solid with its label
-// on flat faces, and none of them a plain lit solid (a sphere shinier than the rest).
+// X), SURFACE_BALL a sphere with its number on a badge turned to the viewer, SURFACE_FACES a
+// solid with its label on flat faces, and none of them a plain lit solid (a sphere shinier than
+// the rest).
 const char* kFragmentShader = R"(in vec3 vNormalView;
 in vec3 vPosView;
 in vec3 vLocalPos;
 in vec3 vLocalNormal;
+in vec3 vCentreView;
 uniform vec4 uColor;
 uniform sampler2D uFont;
 uniform int uGlyphCount;
@@ -226,6 +231,7 @@ uniform vec4 uGlyphUv[4];
 uniform vec4 uLabelColor;
 uniform vec3 uLight;        // towards the light, in view space
 uniform vec2 uShine;        // a plain solid's shininess and specular strength
+uniform float uMirror;      // -1 where the view is mirrored, else 1
 out vec4 fragColor;
 
 float Line(float distance, float halfWidth, float pixel) {
@@ -296,17 +302,35 @@ void main() {
     vec3 pane = Shade(base, n, 64.0, 0.8);
     fragColor = vec4(mix(pane, metal, wire), mix(glass, 0.9 * alpha, wire));
 #elif defined(SURFACE_BALL)
-    vec3 ln = normalize(vLocalNormal);
-    // Badges as wide as they go without meeting (their neighbours' centres lie 90 degrees off),
-    // so that the number reads on a ball a few pixels across.
-    vec2 p = BadgeCoord(ln, ln) / 0.64;
+    // The number stands upright on the side of the ball toward the viewer, whichever way the
+    // ball has turned: its badge is the cap of the ball whose normals lean less than
+    // BALL_BADGE (the sine of its angle) off the line to the eye, which the eye sees as a
+    // disc BALL_BADGE of the ball's outline across, and the label lies flat on that disc.
+    vec3 toEye = normalize(-vCentreView);
+    // Upright as the view is; a ball straight above or below the eye takes the view's across.
+    vec3 side = cross(vec3(0.0, 1.0, 0.0), toEye);
+    vec3 right = dot(side, side) > 1e-6 ? normalize(side) : vec3(1.0, 0.0, 0.0);
+    vec3 up = cross(toEye, right);
+    vec2 p = vec2(dot(n, right) * uMirror, -dot(n, up)) / BALL_BADGE;
     float r = length(p);
     float pixel = fwidth(r);
     float badge = 1.0 - smoothstep(1.0 - pixel, 1.0 + pixel, r);
-    // A dark number sits on a light round badge; a light one straight on the ball.
-    float labelLight = dot(clamp(uLabelColor.rgb, 0.0, 1.0), vec3(0.3, 0.59, 0.11));
-    if (labelLight < 0.5) base = mix(base, mix(base, vec3(1.0), 0.92), badge);
-    base = mix(base, clamp(uLabelColor.rgb, 0.0, 1.0), GlyphCoverage(p, r < 1.0) * uLabelColor.a);
+    // Spots fixed on the ball, one round each of its six axes, show it turning: on a ball with a
+    // light badge they take a tint of the number's colour, in the ring of the ball's colour round
+    // the badge; on one whose light number stands straight on it they are darker, under the
+    // number as well.
+    vec3 ln = normalize(vLocalNormal);
+    float spotR = length(BadgeCoord(ln, ln)) / 0.42;
+    float spot = 1.0 - smoothstep(1.0 - fwidth(spotR), 1.0 + fwidth(spotR), spotR);
+    vec3 label = clamp(uLabelColor.rgb, 0.0, 1.0);
+    if (dot(label, vec3(0.3, 0.59, 0.11)) < 0.5) {
+        base = mix(base, mix(base, label, 0.35), spot * (1.0 - badge));
+        base = mix(base, mix(base, vec3(1.0), 0.92), badge);
+    } else {
+        base *= 1.0 - 0.22 * spot;
+    }
+    // The digits may reach past the badge's edge at their corners, still on the ball.
+    base = mix(base, label, GlyphCoverage(p, r < 1.0 / BALL_BADGE) * uLabelColor.a);
     fragColor = vec4(Shade(base, n, 60.0, 0.55), alpha);
 #elif defined(SURFACE_FACES)
     vec3 ln = normalize(vLocalNormal);
@@ -415,13 +439,15 @@ bool Renderer3D::Build(Program& program, const char* defines) {
         {&Program::uColor, "uColor"},           {&Program::uFont, "uFont"},
         {&Program::uGlyphCount, "uGlyphCount"}, {&Program::uGlyphQuad, "uGlyphQuad"},
         {&Program::uGlyphUv, "uGlyphUv"},       {&Program::uLabelColor, "uLabelColor"},
-        {&Program::uLight, "uLight"},           {&Program::uShine, "uShine"}};
+        {&Program::uLight, "uLight"},           {&Program::uShine, "uShine"},
+        {&Program::uMirror, "uMirror"}};
     for (const auto& [member, name] : uniforms) program.*member = glGetUniformLocation(id, name);
     return true;
 }
 
 bool Renderer3D::Init() {
-    const char* defines[] = {"", "#define SURFACE_BALL 1\n", "#define SURFACE_FACES 1\n",
+    const std::string ball = "#define SURFACE_BALL 1\n#define BALL_BADGE " + std::to_string(kBallBadge) + "\n";
+    const char* defines[] = {"", ball.c_str(), "#define SURFACE_FACES 1\n",
                              "#define SURFACE_DRUM_SIDE 1\n", "#define SURFACE_DRUM_CAP 1\n"};
     static_assert(std::size(defines) == static_cast<std::size_t>(Surface::Count));
     for (std::size_t i = 0; i < programs_.size(); ++i)
@@ -621,8 +647,8 @@ void Renderer3D::Draw(PixelRect clip) {
 
         int glyphs = 0;
         float quads[16], uvs[16];
-        if (!item.label.empty() && v.font) glyphs = LayOutLabel(v, item.label, quads, uvs);
         const bool sphere = item.mesh == MeshKind::Sphere;
+        if (!item.label.empty() && v.font) glyphs = LayOutLabel(*v.font, item.label, sphere, quads, uvs);
         const Program& p = use(glyphs == 0 ? Surface::Plain : sphere ? Surface::Ball : Surface::Faces);
         place(p);
         if (glyphs > 0) {
@@ -664,19 +690,37 @@ void Renderer3D::SetUpDrawing(const View& v, PixelRect clip) {
         glUniformMatrix4fv(p.uProj, 1, GL_FALSE, v.proj.data());
         // The light comes from above, a little to the left, and from the viewer's side.
         glUniform3f(p.uLight, -0.35f, 0.75f, 0.6f);
+        glUniform1f(p.uMirror, v.mirrored ? -1.0f : 1.0f);
         glUniform1i(p.uFont, 0);
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, v.fontTexture);
 }
 
-int Renderer3D::LayOutLabel(const View& v, const std::string& label, float (&quads)[16], float (&uvs)[16]) {
+namespace {
+
+// How a label's ink of `w` × `h` is scaled to fit its badge, across and up. A box's face takes
+// it at most 1.5 wide and 1.1 high; a ball's round badge takes it condensed across, as numbers
+// are printed on lottery balls, as high as its corners stay within kBallLabelReach of its centre.
+void LabelFit(bool ball, float w, float h, float& across, float& up) {
+    if (!ball) {
+        across = up = std::min(1.5f / w, 1.1f / h);
+        return;
+    }
+    up = std::min(Renderer3D::kBallLabelMostHigh / h, 2 * Renderer3D::kBallLabelReach / std::hypot(Renderer3D::kBallLabelCondensed * w, h));
+    across = up * Renderer3D::kBallLabelCondensed;
+}
+
+}  // namespace
+
+int Renderer3D::LayOutLabel(const ImFont& font, const std::string& label, bool ball, float (&quads)[16],
+                            float (&uvs)[16]) {
     int glyphs = 0;
     unsigned codes[4];
     int count = DecodeLabel(label, codes);
     float pen = 0, minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
     for (int i = 0; i < count; ++i) {
-        const ImFontGlyph* g = v.font->FindGlyph(static_cast<ImWchar>(codes[i]));
+        const ImFontGlyph* g = font.FindGlyph(static_cast<ImWchar>(codes[i]));
         if (!g) continue;
         float* q = quads + glyphs * 4;
         q[0] = pen + g->X0, q[1] = g->Y0, q[2] = pen + g->X1, q[3] = g->Y1;
@@ -688,18 +732,28 @@ int Renderer3D::LayOutLabel(const View& v, const std::string& label, float (&qua
         ++glyphs;
     }
     if (glyphs > 0 && maxX > minX && maxY > minY) {
-        // Fit the ink in the badge: at most 1.5 wide and 1.1 high, centred, its corners
-        // still inside the round badge.
-        float fit = std::min(1.5f / (maxX - minX), 1.1f / (maxY - minY));
+        // Centred on the badge.
+        float across = 1, up = 1;
+        LabelFit(ball, maxX - minX, maxY - minY, across, up);
         float cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
         for (int i = 0; i < glyphs * 4; i += 2) {
-            quads[i] = (quads[i] - cx) * fit;
-            quads[i + 1] = (quads[i + 1] - cy) * fit;
+            quads[i] = (quads[i] - cx) * across;
+            quads[i + 1] = (quads[i + 1] - cy) * up;
         }
     } else {
         glyphs = 0;
     }
     return glyphs;
+}
+
+float Renderer3D::BallLabelHeight(const ImFont& font, const std::string& label) {
+    float quads[16], uvs[16];
+    const int glyphs = LayOutLabel(font, label, true, quads, uvs);
+    if (glyphs == 0) return 0;
+    float top = 1e9f, bottom = -1e9f;
+    for (int i = 0; i < glyphs * 4; i += 2) top = std::min(top, quads[i + 1]), bottom = std::max(bottom, quads[i + 1]);
+    // The badge's coordinates run over kBallBadge of the ball's radius, half its diameter.
+    return (bottom - top) * kBallBadge / 2;
 }
 
 void Renderer3D::RestoreState() {

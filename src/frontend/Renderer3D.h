@@ -54,6 +54,20 @@ public:
     /// Objects drawn in the last Draw.
     int DrawnObjects() const { return drawn_; }
 
+    /// A ball's number printed by `font` on its badge: the height of its ink as a share of the
+    /// ball's diameter on the screen (the badge faces the viewer).
+    static float BallLabelHeight(const ImFont& font, const std::string& label);
+    /// A ball's badge, on its side toward the viewer, is seen as a disc this share of the ball's
+    /// outline across; the ball's colour shows in the ring round it.
+    static constexpr float kBallBadge = 0.80f;
+    /// A ball's number within its badge (in the badge's radii): no higher than kBallLabelMostHigh,
+    /// its corners within kBallLabelReach of the centre (past the badge's edge, still on the
+    /// ball: a digit's corners carry little ink), drawn kBallLabelCondensed as wide as the font's
+    /// glyphs.
+    static constexpr float kBallLabelMostHigh = 1.82f;
+    static constexpr float kBallLabelReach = 1.21f;
+    static constexpr float kBallLabelCondensed = 0.54f;
+
     /// A mesh vertex: position and normal in the mesh's unit cube.
     struct Vertex {
         float px, py, pz, nx, ny, nz;
@@ -74,7 +88,7 @@ private:
         std::uint32_t id = 0;
         // Uniform locations.
         int uModel = -1, uView = -1, uProj = -1, uNormal = -1, uColor = -1, uFont = -1, uGlyphCount = -1,
-            uGlyphQuad = -1, uGlyphUv = -1, uLabelColor = -1, uLight = -1, uShine = -1;
+            uGlyphQuad = -1, uGlyphUv = -1, uLabelColor = -1, uLight = -1, uShine = -1, uMirror = -1;
     };
     bool Build(Program& program, const char* define);
 
@@ -110,9 +124,10 @@ private:
     /// shared uniforms; put back to the 2D drawing's by RestoreState.
     void SetUpDrawing(const View& v, PixelRect clip);
     void RestoreState();
-    /// The glyph quads and their texture coordinates of a ball's label, fitted in its badge;
-    /// returns how many glyphs it has (none when its ink has no size).
-    static int LayOutLabel(const View& v, const std::string& label, float (&quads)[16], float (&uvs)[16]);
+    /// The glyph quads and their texture coordinates of a label, fitted in a ball's badge or a
+    /// box's face; returns how many glyphs it has (none when its ink has no size).
+    static int LayOutLabel(const ImFont& font, const std::string& label, bool ball, float (&quads)[16],
+                           float (&uvs)[16]);
     View next_, drawnView_;
     bool drawnValid_ = false;
     /// Spheres of ever more segments round (kSphereSegments), the fewest that look round at

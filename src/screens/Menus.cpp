@@ -231,7 +231,8 @@ void DecorationView(Scene& scene, Vec3 cameraAt, float fovDegrees) {
 
 /// The Mega-Sena planet: a green globe turning slowly inside a faster ring of its letters.
 void AddPlanetMegaSena(Scene& scene) {
-    DecorationView(scene, {0, 0.7f, 4.0f}, 25);
+    // Wide enough for the ring's front letters, which come nearest the camera and lowest.
+    DecorationView(scene, {0, 0.7f, 4.0f}, 29);
     auto& planet = scene.Create("PlanetMegaSena").AddComponent<extras::PlanetMegaSena>();
     GameObject& globe = scene.Create("Planet");
     globe.render = RenderDesc{MeshKind::Sphere, {1.3f, 1.3f, 1.3f}, screens::theme::kMegaSena, "60", Color::White()};
@@ -256,13 +257,23 @@ void AddPlanetMegaSena(Scene& scene) {
     }
 }
 
-/// A tumbling lottery ball, a pinwheel in the wind of luck, and far behind them the dim edge of
-/// a large ball drifting to and fro.
+/// A tumbling lottery ball, a pinwheel in the wind of luck, and far behind them a large dim
+/// ball drifting to and fro.
 void AddTumblingBallAndPinwheel(Scene& scene) {
-    DecorationView(scene, {0, 0, 6}, 20);
+    // Wide enough for the pinwheel's blades, the tallest thing in the strip, as they turn.
+    const Vec3 camera{0, 0, 6};
+    DecorationView(scene, camera, 24);
+    // Its drift runs along its own (1, 1, 1): turned so that this points at the camera, the
+    // ball comes nearer and goes back on the line of sight, so it keeps its place in the strip
+    // and only grows and shrinks, whole in the strip all along (at its nearest, 87 m nearer,
+    // 16 degrees across of the strip's 24). The drift's rounding over many cycles sends it
+    // farther off, not nearer: the camera aims far down the same line, which sets its far
+    // limit of sight beyond where hours of drifting take the ball.
+    scene.camera.target = {0, 0, -60};
     GameObject& far = scene.Create("BolaDistante");
-    far.render = RenderDesc{MeshKind::Sphere, {130, 130, 130}, Color::Hex(0x2D7FC1, 0.22f), "", Color::White()};
-    far.transform.localPosition = {-190, -110, -330};
+    far.render = RenderDesc{MeshKind::Sphere, {60, 60, 60}, Color::Hex(0x2D7FC1, 0.22f), "", Color::White()};
+    far.transform.localPosition = camera + Vec3{0, 0, -300};
+    far.transform.localRotation = Quat::AngleAxis(std::acos(1 / std::sqrt(3.0f)) * 180 / kPi, {1, -1, 0});
     far.AddComponent<extras::BackGroundMovie>();
 
     GameObject& ball = scene.Create("BolaGirando");

@@ -141,7 +141,7 @@ float DrawHeader(Scene& scene, const core::Modalidade& m, const std::string& tit
     // A sample document says so over the band that would call it official.
     GameObject& notice = screens::ui::Panel(scene, "AvisoExemplo", &card, {0, 0, kCardW, kBandH}, screens::theme::kAccent);
     screens::ui::Label(scene, "TextoAvisoExemplo", &notice, {8, 0, kCardW - 16, kBandH},
-              "Resultado de exemplo — sem conexão com o serviço oficial", 22, screens::theme::kDarkText);
+              "Resultado de exemplo — sem conexão com o serviço oficial", screens::theme::kSmallSize, screens::theme::kDarkText);
     notice.SetActive(false);
 
     // While no draw can be shown, the draw's place says why and offers another try.

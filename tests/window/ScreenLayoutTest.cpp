@@ -6,6 +6,8 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,6 +19,7 @@
 #include "ScreenTexts.h"
 #include "ScreenVisits.h"
 #include "screens/Ui.h"
+#include "support/WebServer.h"
 
 namespace varenda {
 namespace {
@@ -235,6 +238,34 @@ TEST_P(ScreenLayoutTest, NothingShownLiesOverSomethingElseAndEveryTextFits) {
                              "Resultados", "MeusBilhetes", "EnviarMensagem", "GirarGlobo", "SoltarBola",
                              "ProximaBola", "SoltarTodas"})
         EXPECT_TRUE(withIcon_.count(name)) << name << " shows no icon";
+}
+
+// A results page showing a draw from the project's own sample documents carries the notice
+// that says so over its card: it reads and fits as the rest does.
+TEST_P(ScreenLayoutTest, TheSampleDocumentsNoticeReadsAndFits) {
+    testing::TempFolder root;
+    std::filesystem::create_directories(root.Path() + "/Loterias");
+    const std::string doc =
+        R"({"Jogo":"MEGA SENA","Concurso":"3300","Data":"20/12/2026","Exemplo":true,)"
+        R"("n1":"01","n2":"02","n3":"03","n4":"04","n5":"05","n6":"06","n7":"07","n8":"08","n9":"09","n10":"10",)"
+        R"("n11":"11","n12":"12","n13":"13","n14":"14","n15":"15","n16":"16","n17":"17","n18":"18","n19":"19",)"
+        R"("n20":"20","Mes":"Março"})";
+    for (const char* file : {"MegaSena", "Quina", "LotoFacil", "DiadeSorte", "LotoMania"})
+        std::ofstream(root.Path() + "/Loterias/" + file + ".json", std::ios::binary) << doc;
+    testing::Nginx server(root.Path());
+    ASSERT_TRUE(server.Running()) << server.Error();
+    Settings settings = testing::TestSettings();
+    settings.resultsServer = server.Url();
+    for (const char* screen : {"MegaSenaResultado", "QuinaResultado", "LotoFacilResultado", "DiadeSorteResultado",
+                               "LotoManiaResultado", "MegaSenaDesdobramento"}) {
+        TestApp app(screen, 1.0f / 60.0f, settings, GetParam());
+        app.Frames(1);
+        if (auto error = app.driver().WaitRequests(10)) ADD_FAILURE() << screen << ": " << *error;
+        app.Frames(1);
+        EXPECT_TRUE(app.Shown("AvisoExemplo")) << screen;
+        Check(app.scene(), std::string(screen) + " with a sample document");
+    }
+    EXPECT_TRUE(failures_.Empty()) << failures_.Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, ScreenLayoutTest, ::testing::ValuesIn(testing::kCheckedCanvasHeights),

@@ -32,6 +32,10 @@ std::vector<ScreenVisit> AllScreenVisits() {
         {"Menu",
          {"press MenuHelp", "press MenuHelpClose", "press EasterEggBtn", "press EasterEggBtn", "press EasterEggBtn",
           "press EasterEggBtn", "press EasterEggBtn", "press EasterEggBtn", "press OkEasterEggBtn", "back"}},
+        // The sub-menus' decorations as they turn and drift: the letter ring a quarter turn at a
+        // time, the distant ball at its nearest after 5 s.
+        {"GlobodaSorte", {"wait 3", "wait 3", "wait 3", "wait 3"}},
+        {"SorteioAutomatico", {"wait 2.5", "wait 2.5", "wait 2.5"}},
         {"SorteioAutomaticoMega", AutomaticDraw(false)},
         {"SorteioAutomaticoQuina", AutomaticDraw(false)},
         {"SorteioAutomaticoLotoFacil", AutomaticDraw(false)},

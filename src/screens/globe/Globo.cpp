@@ -58,6 +58,15 @@ constexpr float kMeioComprimentoFuro = kMeioFuro;
 constexpr float kFundo = -kComprimentoTambor / 2;
 constexpr float kCentroFuro = kFundo + kMeioComprimentoFuro;
 
+// The tray under the chute: half its floor's length (the hundred balls' tray, the others'), half
+// its width; its middle lies a little off the exit hole's, toward the front.
+constexpr float kMeioComprimentoBandejaLonga = 1.3f;
+constexpr float kMeioComprimentoBandeja = 0.85f;
+constexpr float kMeiaLarguraBandeja = 0.16f;
+constexpr float kCentroBandeja = kCentroFuro + 0.04f;
+// The camera's distance from the drum's middle plane, along its axis.
+constexpr float kDistanciaCamera = 2.45f;
+
 constexpr Material kBola{0.2f, 0.35f, 0.0005f};
 constexpr Material kParede{0.8f, 0.3f, 0.0f};
 constexpr Material kValvula{0.3f, 0.2f, 0.0f};
@@ -428,7 +437,7 @@ private:
 // A volume just over the tray's floor, from end to end, that hears the balls land.
 void MontarSomDaBandeja(Scene& scene) {
     GameObject& volume = scene.Create("BandejaSom");
-    volume.transform.localPosition = {kCentroFuro + 0.04f, -1.45f - 0.03f, 0};
+    volume.transform.localPosition = {kCentroBandeja, -1.45f - 0.03f, 0};
     physics::AddTrigger(volume, {0.16f, 0.06f, 1.2f});
     auto& som = volume.AddComponent<SomDaBandeja>();
     som.Fonte = &volume.AddComponent<AudioSource>();
@@ -439,8 +448,9 @@ void MontarSomDaBandeja(Scene& scene) {
 // hundred balls gets a longer tray, which its wide, low view still shows whole.
 void MontarBandeja(Scene& scene, bool cemBolas) {
     GameObject& bandeja = scene.Create("Bandeja");
-    bandeja.transform.localPosition = {kCentroFuro + 0.04f, -1.45f, 0};
-    const float meioComprimento = cemBolas ? 1.3f : 0.85f, meiaLargura = 0.16f, queda = 6.0f;
+    bandeja.transform.localPosition = {kCentroBandeja, -1.45f, 0};
+    const float meioComprimento = cemBolas ? kMeioComprimentoBandejaLonga : kMeioComprimentoBandeja,
+                meiaLargura = kMeiaLarguraBandeja, queda = 6.0f;
     // The walls' half height: the balls that fall onto a long pile and bounce off it stay in.
     const float meiaAltura = cemBolas ? 0.25f : 0.14f;
     for (int lado : {-1, 1}) {
@@ -535,13 +545,12 @@ private:
     GameObject& pergunta_;
 };
 
-void MontarCamera(Scene& scene, const Layout& layout) {
+void MontarCamera(Scene& scene, const Layout& layout, bool bandejaLonga) {
     scene.camera.enabled = true;
-    scene.camera.position = {2.45f, -0.5f, 0};
-    scene.camera.target = {0, -0.5f, 0};
-    // A view made taller by a taller screen shows more above and below the drum, at its size.
-    const float alturaBase = layout.vista.h - screens::ui::ExtraHeight(scene);
-    scene.camera.fovDegrees = 2 * std::atan(std::tan(25 * kPi / 180) * layout.vista.h / alturaBase) * 180 / kPi;
+    const Enquadramento quadro = Enquadrar(layout.vista, bandejaLonga);
+    scene.camera.position = {kDistanciaCamera, -quadro.mira, 0};
+    scene.camera.target = {0, -quadro.mira, 0};
+    scene.camera.fovDegrees = quadro.Angulo();
     scene.camera.viewport = layout.vista;
     scene.camera.background = screens::theme::kBackground;
 }
@@ -582,9 +591,8 @@ void MontarDica(Scene& scene, core::Chave chave, const Layout& layout, draw::glo
                 draw::globe::SoltarAutomatico& automatico, GameObject& controles, GameObject* contagem) {
     // The hint line just above the tray, on a strip of its own so it reads over the 3D view.
     // Placed by the drum: in the middle of a view made taller, at the drum's size.
-    const float extra = screens::ui::ExtraHeight(scene);
-    const Rect vista{layout.vista.x, layout.vista.y + extra / 2, layout.vista.w, layout.vista.h - extra};
-    GameObject& faixa = screens::ui::Panel(scene, "DicaFaixa", nullptr, {0, vista.y + vista.h * 0.74f, kCanvasWidth, 52},
+    const Enquadramento quadro = Enquadrar(layout.vista, chave == core::Chave::GloboGenerico);
+    GameObject& faixa = screens::ui::Panel(scene, "DicaFaixa", nullptr, {0, quadro.Y(0.74f), kCanvasWidth, 52},
                                   Color{screens::theme::kBackground.r, screens::theme::kBackground.g, screens::theme::kBackground.b, 0.82f},
                                   WidgetShape::Rectangle);
     auto& dica = faixa.AddComponent<DicaGlobo>();
@@ -601,8 +609,10 @@ void MontarDica(Scene& scene, core::Chave chave, const Layout& layout, draw::glo
     // drawn: in the free band between the exit and the hint, or over the resting drum for the
     // games of fifty numbers and more.
     const bool longo = chave == core::Chave::LotoMania || chave == core::Chave::GloboGenerico;
-    const float topo = longo ? 92.0f : vista.h * 0.585f, altura = vista.h * 0.735f - topo;
-    dica.JogoSalvo = &screens::ui::Panel(scene, "JogoSalvo", nullptr, {20, vista.y + topo, kCanvasWidth - 40, altura},
+    const float base = layout.vista.h - screens::ui::ExtraHeight(scene);
+    const float topo = longo ? std::max(layout.vista.y + 92, quadro.Y(92 / base)) : quadro.Y(0.585f);
+    const float altura = quadro.Y(0.735f) - topo;
+    dica.JogoSalvo = &screens::ui::Panel(scene, "JogoSalvo", nullptr, {20, topo, kCanvasWidth - 40, altura},
                                 screens::theme::kSurface);
     dica.JogoSalvoTexto = &screens::ui::Label(scene, "JogoSalvoTexto", dica.JogoSalvo, {10, 4, kCanvasWidth - 60, altura - 8},
                                      "", longo ? screens::theme::kButtonSize : screens::theme::kBodySize, screens::theme::kText);
@@ -611,6 +621,25 @@ void MontarDica(Scene& scene, core::Chave chave, const Layout& layout, draw::glo
 
 }  // namespace
 
+float Enquadramento::Angulo() const {
+    return 2 * std::atan(vista.h / (2 * escala * kDistanciaCamera)) * 180 / kPi;
+}
+
+Enquadramento Enquadrar(Rect vista, bool bandejaLonga) {
+    // The tray's ends are the widest part of the picture: the front corners of its end walls,
+    // a little nearer the camera than the drum's middle, stay a margin inside the canvas.
+    constexpr float kMargem = 12;
+    const float ponta = (bandejaLonga ? kMeioComprimentoBandejaLonga : kMeioComprimentoBandeja) + 0.04f;
+    const float frente = kCentroBandeja + kMeiaLarguraBandeja + 0.04f;
+    const float maisLargo = (kCanvasWidth / 2 - kMargem) * (kDistanciaCamera - frente) / kDistanciaCamera / ponta;
+    // Up and down, the drum's front rim and the front of the tray's ends, the nearest parts,
+    // as far from the aim on the picture: the hundred balls' deeper tray asks the view to show
+    // a little more.
+    const float mira = bandejaLonga ? 0.576f : 0.521f;
+    const float altura = bandejaLonga ? 2.42f : Enquadramento::kAlturaMostrada;
+    return {vista, std::min(vista.h / altura, maisLargo), mira};
+}
+
 Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Color cor, const Layout& layout) {
     Globo g;
     screens::ui::Background(scene);
@@ -618,7 +647,8 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     screens::ui::BackButton(scene);
     screens::ui::ShareButton(scene);
 
-    MontarCamera(scene, layout);
+    const core::BolasGlobo bolas = core::ModalidadeDe(chave).BolasNoGlobo.value_or(core::BolasGlobo{0, 0});
+    MontarCamera(scene, layout, bolas.EscolhaDoUsuario());
 
     // The drum turns about its own X axis; its structure is laid out in the rest frame.
     GameObject& globo = scene.Create("Globo");
@@ -626,7 +656,6 @@ Globo MontarGlobo(Scene& scene, core::Chave chave, const std::string& titulo, Co
     globo.render = RenderDesc{MeshKind::Drum, {2 * kRaioTambor + 0.04f, kComprimentoTambor, 0}, kVidro, {}, Color::Black()};
     GameObject& estrutura = scene.Create("Estrutura", &globo);
     estrutura.transform.localRotation = Quat::AngleAxis(-kAnguloRepouso, {1, 0, 0});
-    const core::BolasGlobo bolas = core::ModalidadeDe(chave).BolasNoGlobo.value_or(core::BolasGlobo{0, 0});
     Pecas pecas = MontarTambor(scene, estrutura, cor, bolas.EscolhaDoUsuario());
     auto& controlador = globo.AddComponent<draw::globe::GloboController>();
     controlador.Valvula = pecas.valvula;

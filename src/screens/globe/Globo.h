@@ -46,6 +46,31 @@ struct Layout {
     float casa;
 };
 
+/// How the 3D view shows the drum: from its axis, the camera's aim (`mira` below the axis, so
+/// that the drum above and the tray below are each whole with a margin) in the middle of the
+/// view, `escala` canvas pixels to the meter in the drum's middle plane. A view as tall as a
+/// 16:9 screen gives it shows the drum and the short tray whole, about kAlturaMostrada tall
+/// (the deeper tray of a hundred balls a little more); a taller view shows the drum larger, as
+/// large as the tray's ends stay inside the canvas's sides.
+struct Enquadramento {
+    /// The height of the world a 16:9 view shows (unit: meter, in the drum's middle plane).
+    static constexpr float kAlturaMostrada = 2.2849f;
+    Rect vista;
+    float escala;
+    float mira;
+    /// The camera's vertical field of view for it (unit: degree).
+    float Angulo() const;
+    /// Where on the canvas lies the height at `fracao` of a 16:9 view's picture of the drum
+    /// aimed half a meter below its axis (0 its top, 1 its bottom), so that what is placed by
+    /// the drum follows the drum.
+    float Y(float fracao) const {
+        return vista.y + vista.h / 2 + ((fracao - 0.5f) * kAlturaMostrada + 0.5f - mira) * escala;
+    }
+};
+/// The framing of the drum in `vista`, over the tray of a hundred balls (`bandejaLonga`) or the
+/// short one.
+Enquadramento Enquadrar(Rect vista, bool bandejaLonga);
+
 /// The parts of a built globe.
 struct Globo {
     GameObject* globo = nullptr;

@@ -337,31 +337,23 @@ private:
         if (GameObject* o = scene().Find(nome)) o->GetWidget().rect.y = y;
     }
     void Aplicar(const Layout& l) {
-        // A taller view at the same angle would enlarge the whole scene and cut the tray at the
-        // sides: the drum grows by at most kAumento, the angle opening to show the rest.
+        // A taller view shows the drum larger, as large as the tray's sides stay in the view,
+        // the angle opening to show the rest.
+        const Enquadramento quadro = Enquadrar(l.vista, true);
         Camera& camera = scene().camera;
-        if (!alturaInicial_) alturaInicial_ = camera.viewport.h, anguloInicial_ = camera.fovDegrees;
-        const float alto = l.vista.h / alturaInicial_;
-        const float aumento = std::min(alto, kAumento);
-        const float meio = std::tan(anguloInicial_ * 0.5f * kGrausParaRadianos) * alto / aumento;
-        camera.fovDegrees = alto == 1 ? anguloInicial_ : 2 * std::atan(meio) / kGrausParaRadianos;
+        camera.fovDegrees = quadro.Angulo();
         camera.viewport = l.vista;
         Mover("Controles", l.yControles);
         Mover("Reset", l.yControles + 30);
         Mover("Pular", l.yControles + 30);
         for (const char* nome : {"NumerosRotulo", "botesAumentarDiminuir", "NBolasTx", "JaSorteadosRotulo", "JaSorteados"})
             Mover(nome, l.yEscolha);
-        // The hint and the saved game keep their places by the drum, whose picture grew by
-        // `aumento` about the view's middle: offsets from the middle of the view the screen
-        // opened with, at the drum's size there, grow by as much.
-        const float base = alturaInicial_ - screens::ui::ExtraHeight(scene());
-        const float meioDaVista = l.vista.y + l.vista.h / 2;
-        auto porTambor = [&](float fracao) { return meioDaVista + (fracao - 0.5f) * base * aumento; };
-        Mover("DicaFaixa", porTambor(0.74f));
+        // The hint and the saved game keep their places by the drum.
+        Mover("DicaFaixa", quadro.Y(0.74f));
         if (GameObject* salvo = scene().Find("JogoSalvo")) {
             Rect& r = salvo->GetWidget().rect;
-            const float topo = std::max(l.vista.y + 92, porTambor(92 / base));
-            r = {r.x, topo, r.w, porTambor(0.735f) - topo};
+            const float topo = std::max(l.vista.y + 92, quadro.Y(92 / kLayoutGenerico.vista.h));
+            r = {r.x, topo, r.w, quadro.Y(0.735f) - topo};
             if (GameObject* texto = scene().Find("JogoSalvoTexto")) texto->GetWidget().rect.h = r.h - 8;
         }
         if (Festa) Festa->Area = l.vista;
@@ -379,10 +371,7 @@ private:
             }
         }
     }
-    static constexpr float kAumento = 1.65f;
-    static constexpr float kGrausParaRadianos = 3.14159265f / 180;
     int aplicado_ = 0;
-    float alturaInicial_ = 0, anguloInicial_ = 0;
 };
 
 void GloboGenerico(Scene& scene) {

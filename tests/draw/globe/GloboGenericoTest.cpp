@@ -156,13 +156,17 @@ TEST(GloboGenericoQuadro, TheScreenIsLaidOutForTheBallsChosen) {
         EXPECT_LT(view.h, previous) << chosen;
         previous = view.h;
         // A hundred balls see the drum as the screen opens; fewer see it larger, but never so
-        // large that the tray's sides leave the view.
+        // large that the tray's ends (1.34 m either side of the middle, their front corners
+        // 2.33 m from the camera) leave the canvas.
+        const float fov = g.app.scene().camera.fovDegrees;
+        auto focal = [](Rect v, float degrees) { return v.h / 2 / std::tan(degrees / 2 * kPi / 180); };
         if (chosen == 100) {
             EXPECT_EQ(view, hundred);
-            EXPECT_EQ(g.app.scene().camera.fovDegrees, angle);
+            EXPECT_EQ(fov, angle);
         } else {
-            EXPECT_GT(g.app.scene().camera.fovDegrees, angle) << chosen;
+            EXPECT_GT(focal(view, fov), focal(hundred, angle) * 1.5f) << chosen;
         }
+        EXPECT_LE(1.34f * focal(view, fov) / 2.33f, kCanvasWidth / 2) << chosen;
         const Rect controls = g.app.Find("Controles").CanvasRect();
         const Rect row = g.app.Find("botesAumentarDiminuir").CanvasRect();
         EXPECT_LE(view.y + view.h, controls.y) << chosen;
